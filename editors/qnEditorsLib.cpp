@@ -1,0 +1,1 @@
+// Keeps the editors library non-empty while frames are added one by one.

@@ -1,0 +1,27 @@
+#include "platform/runtime/RtlErrors.h"
+
+namespace rtl {
+
+std::string FormatMessage(const std::string& pattern, std::initializer_list<std::string> args) {
+    std::string out;
+    auto arg = args.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            char spec = pattern[i + 1];
+            if (spec == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if ((spec == 'd' || spec == 's' || spec == 'g' || spec == 'f') && arg != args.end()) {
+                out += *arg++;
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+} // namespace rtl

@@ -1,0 +1,34 @@
+#include "tests/support/FakeDialogs.h"
+
+namespace testing_support {
+
+bool FakeDialogs::Confirm(const QString& text) {
+    Confirmations << text;
+    if (ConfirmAnswers.empty())
+        return false;
+    bool answer = ConfirmAnswers.front();
+    ConfirmAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> FakeDialogs::OpenFile(const QString& startFolder, const QString& filter) {
+    OpenFolders << startFolder;
+    OpenFilters << filter;
+    if (OpenAnswers.empty())
+        return std::nullopt;
+    auto answer = OpenAnswers.front();
+    OpenAnswers.pop_front();
+    return answer;
+}
+
+QStringList FakeDialogs::All() const { return Messages + Confirmations + Errors; }
+
+void FakeDialogs::Clear() {
+    Messages.clear();
+    Confirmations.clear();
+    Errors.clear();
+    OpenFolders.clear();
+    OpenFilters.clear();
+}
+
+} // namespace testing_support
