@@ -1,0 +1,13 @@
+#pragma once
+// The faces the layouts name: Tahoma and MS Sans Serif, from Wine's free fonts when present,
+// else the system's sans face.
+#include <QFont>
+
+namespace qw {
+
+// Registers Wine's tahoma.ttf, tahomabd.ttf and ms_sans_serif.ttf once; safe to call again.
+void RegisterPlatformFonts();
+QFont TahomaFont(int pointSize, bool bold = false);
+QFont SansSerifFont(int pointSize);
+
+} // namespace qw

@@ -1,0 +1,9 @@
+#include "platform/widgets/qnLocale.h"
+
+namespace qw {
+
+rtl::TFormatSettings LocaleFormatSettings() {
+    return {};
+}
+
+} // namespace qw
