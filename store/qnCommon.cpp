@@ -8,7 +8,9 @@ void OpenSaveGame(const std::string& FileName) {
     SaveGameStream = std::move(stream);
 }
 
-void FreeSaveGame() { SaveGameStream.reset(); }
+void FreeSaveGame() {
+    SaveGameStream.reset();
+}
 
 rtl::TFileStream& OpenStream() {
     if (!SaveGameStream)
@@ -86,22 +88,20 @@ const TLabelTable<25> RegionNames = {
     "Spain"};
 
 const TLabelTable<15> Region2Names = {
-    "none",          "Africa",         "Asia",           "Caribbean",   "Cenrtal America",
-    "Central Europe", "Eastern Europe", "Middle East",    "North Africa", "North America",
-    "Oceania",       "Scandinavia",    "South America",  "Southern Europe", "UK and Ireland"};
+    "none",           "Africa",         "Asia",          "Caribbean",       "Cenrtal America",
+    "Central Europe", "Eastern Europe", "Middle East",   "North Africa",    "North America",
+    "Oceania",        "Scandinavia",    "South America", "Southern Europe", "UK and Ireland"};
 
 const TLabelTable<61> LanguageNames = {
-    "",           "Albanian",  "Arabic",      "Bulgarian", "Chinese",    "Croatian",
-    "Czech",      "Dutch",     "English",     "Finnish",   "French",     "German",
-    "Greek",      "Hebrew",    "Hungarian",   "Italian",   "Japanese",   "Korean",
-    "Polish",     "Portuguese", "Romanian",   "Russian",   "Norwegian",  "Serbian",
-    "Spanish",    "Turkish",   "Burmese",     "Malay",     "Persian",    "Slovak",
-    "Swedish",    "Icelandic", "Danish",      "Afrikaans", "Albanian",   "Amharic",
-    "Armenian",   "Azeri",     "Bangla",      "Estonian",  "Georgian",   "Hindi",
-    "Javanese",   "Khmer",     "Kyrgyz",      "Lao",       "Latvian",    "Letburgesch",
-    "Lithuanian", "Macedonian", "Malagasy",   "Maltese",   "Sinhalese",  "Slovenian",
-    "Somali",     "Swahili",   "Tajik",       "Tamil",     "Thai",       "Uzbek",
-    "Vietnamese"};
+    "",           "Albanian",  "Arabic",   "Bulgarian", "Chinese",   "Croatian",    "Czech",
+    "Dutch",      "English",   "Finnish",  "French",    "German",    "Greek",       "Hebrew",
+    "Hungarian",  "Italian",   "Japanese", "Korean",    "Polish",    "Portuguese",  "Romanian",
+    "Russian",    "Norwegian", "Serbian",  "Spanish",   "Turkish",   "Burmese",     "Malay",
+    "Persian",    "Slovak",    "Swedish",  "Icelandic", "Danish",    "Afrikaans",   "Albanian",
+    "Amharic",    "Armenian",  "Azeri",    "Bangla",    "Estonian",  "Georgian",    "Hindi",
+    "Javanese",   "Khmer",     "Kyrgyz",   "Lao",       "Latvian",   "Letburgesch", "Lithuanian",
+    "Macedonian", "Malagasy",  "Maltese",  "Sinhalese", "Slovenian", "Somali",      "Swahili",
+    "Tajik",      "Tamil",     "Thai",     "Uzbek",     "Vietnamese"};
 
 const TLabelTable<3> DevelopmentStateNames = {"Developed", "Developing", "Third World"};
 

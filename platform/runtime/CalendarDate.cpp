@@ -32,7 +32,9 @@ const std::int64_t Epoch = DaysFromCivil(1899, 12, 30);
 
 } // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -45,16 +47,19 @@ TDate EncodeDate(int year, int month, int day) {
     if (year < MinYear || year > MaxYear || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth(year, month))
         throw EConvertError::DateEncode();
-    return static_cast<TDate>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                            static_cast<unsigned>(day)) -
-                              Epoch);
+    return static_cast<TDate>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - Epoch);
 }
 
 void DecodeDate(TDate date, int& year, int& month, int& day) {
     CivilFromDays(static_cast<std::int64_t>(date) + Epoch, year, month, day);
 }
 
-TDate MinDate() { return EncodeDate(MinYear, 1, 1); }
-TDate MaxDate() { return EncodeDate(MaxYear, 12, 31); }
+TDate MinDate() {
+    return EncodeDate(MinYear, 1, 1);
+}
+TDate MaxDate() {
+    return EncodeDate(MaxYear, 12, 31);
+}
 
 } // namespace rtl

@@ -21,7 +21,9 @@ std::optional<QString> FakeDialogs::OpenFile(const QString& startFolder, const Q
     return answer;
 }
 
-QStringList FakeDialogs::All() const { return Messages + Confirmations + Errors; }
+QStringList FakeDialogs::All() const {
+    return Messages + Confirmations + Errors;
+}
 
 void FakeDialogs::Clear() {
     Messages.clear();

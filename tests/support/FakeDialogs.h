@@ -15,14 +15,14 @@ public:
     FakeDialogs() { qw::SetDialogs(this); }
     ~FakeDialogs() override { qw::SetDialogs(nullptr); }
 
-    QStringList Messages;       // plain message boxes, in order
-    QStringList Confirmations;  // confirmation texts, in order
-    QStringList Errors;         // error boxes, in order
-    QStringList OpenFolders;    // start folder of each file dialog
-    QStringList OpenFilters;    // filter of each file dialog
+    QStringList Messages;      // plain message boxes, in order
+    QStringList Confirmations; // confirmation texts, in order
+    QStringList Errors;        // error boxes, in order
+    QStringList OpenFolders;   // start folder of each file dialog
+    QStringList OpenFilters;   // filter of each file dialog
 
-    std::deque<bool> ConfirmAnswers;                  // default: Cancel
-    std::deque<std::optional<QString>> OpenAnswers;   // default: cancelled
+    std::deque<bool> ConfirmAnswers;                // default: Cancel
+    std::deque<std::optional<QString>> OpenAnswers; // default: cancelled
 
     void ShowMessage(const QString& text) override { Messages << text; }
     bool Confirm(const QString& text) override;

@@ -36,7 +36,9 @@ void PutInt32(Bytes& data, std::size_t at, std::int32_t v) {
 }
 } // namespace
 
-SaveGameBuilder::SaveGameBuilder() : FData(DirectoryEnd, 0) { Header(3); }
+SaveGameBuilder::SaveGameBuilder() : FData(DirectoryEnd, 0) {
+    Header(3);
+}
 
 SaveGameBuilder& SaveGameBuilder::Header(std::int32_t value) {
     PutInt32(FData, 0, value);
@@ -83,7 +85,8 @@ std::int32_t SaveGameBuilder::OffsetOf(int slot) const {
 
 void SaveGameBuilder::WriteTo(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(FData.data()), static_cast<std::streamsize>(FData.size()));
+    out.write(reinterpret_cast<const char*>(FData.data()),
+              static_cast<std::streamsize>(FData.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
 }

@@ -30,7 +30,9 @@ enum Slot : int {
     SlotPlayers = 19,
 };
 
-constexpr std::int32_t DescriptorPos(int slot) { return 12 + 268 * slot; }
+constexpr std::int32_t DescriptorPos(int slot) {
+    return 12 + 268 * slot;
+}
 
 // A folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
