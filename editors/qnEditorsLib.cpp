@@ -1,1 +1,0 @@
-// Keeps the editors library non-empty while frames are added one by one.

@@ -1,0 +1,388 @@
+#include "editors/qnVirtualFrame.h"
+
+#include "platform/runtime/CodePage.h"
+#include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnComboBox.h"
+#include "platform/widgets/qnDialogs.h"
+#include "platform/widgets/qnFonts.h"
+#include "platform/widgets/qnJumpButton.h"
+#include "platform/widgets/qnRxCalcEdit.h"
+
+#include <QAbstractListModel>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FrameWidth = 684;
+constexpr int FrameHeight = 407;
+constexpr int ListWidth = 171;
+constexpr int BottomHeight = 62;
+constexpr int SearchWidth = 161;
+constexpr int ButtonWidth = 86;
+constexpr int ButtonHeight = 21;
+constexpr int ButtonPanelWidth = 509;
+constexpr int Gap = 8;
+
+} // namespace
+
+// The list's lines are the frame's record positions; a line's text is made only when the
+// view draws it, so a list of every record costs no more than the positions themselves.
+class TItemsListModel final : public QAbstractListModel {
+public:
+    explicit TItemsListModel(TVirtualFrame& frame) : QAbstractListModel(&frame), FFrame(frame) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(FFrame.FRecordIndexes.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+            return {};
+        return FFrame.LineText(index.row());
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    // The frame changes its positions only between these calls.
+    void BeginChange() { beginResetModel(); }
+    void EndChange() { endResetModel(); }
+    void BeginAppend(int row) { beginInsertRows(QModelIndex(), row, row); }
+    void EndAppend() { endInsertRows(); }
+
+private:
+    TVirtualFrame& FFrame;
+};
+
+TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
+    setFixedSize(FrameWidth, FrameHeight);
+    setFont(qw::TahomaFont(8));
+
+    BuildItemsList();
+    BuildEditPanel();
+    BuildBottomPanel();
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(ItemsList);
+    body->addWidget(EditPanel, 1);
+
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(0);
+    frameLayout->addLayout(body, 1);
+    frameLayout->addWidget(BottomPanel);
+
+    HidePanels();
+}
+
+TVirtualFrame::~TVirtualFrame() = default;
+
+void TVirtualFrame::BuildItemsList() {
+    ItemsList = new QListView(this);
+    ItemsList->setObjectName(QStringLiteral("ItemsList"));
+    ItemsList->setFixedWidth(ListWidth);
+    ItemsList->setUniformItemSizes(true);
+    ItemsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ItemsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FModel = new TItemsListModel(*this);
+    ItemsList->setModel(FModel);
+    ItemsList->viewport()->installEventFilter(this);
+
+    // A line is shown when the user moves to it or clicks it; a click that moved to a line
+    // has shown it already.
+    connect(ItemsList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid())
+                    return;
+                FMovedSincePress = true;
+                qw::Guarded([&] { ItemsListClick(current.row()); });
+            });
+    connect(ItemsList, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid() || FMovedSincePress)
+            return;
+        qw::Guarded([&] { ItemsListClick(index.row()); });
+    });
+}
+
+void TVirtualFrame::BuildEditPanel() {
+    EditPanel = new QFrame(this);
+    EditPanel->setObjectName(QStringLiteral("EditPanel"));
+    EditPanel->setFrameShape(QFrame::NoFrame);
+    FEditLines = new QVBoxLayout(EditPanel);
+    FEditLines->setContentsMargins(Gap, Gap, Gap, Gap);
+    FEditLines->setSpacing(6);
+    FEditLines->addStretch(1);
+
+    edId = MakeBoldLabel("edId");
+    edId->setText(QStringLiteral("edId"));
+    edName = MakeBoldLabel("edName");
+    edName->setText(QStringLiteral("edName"));
+    AddEditLine()->addWidget(edId);
+    AddEditLine()->addWidget(edName);
+}
+
+void TVirtualFrame::BuildBottomPanel() {
+    BottomPanel = new QFrame(this);
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->setFrameShape(QFrame::NoFrame);
+    BottomPanel->setFixedHeight(BottomHeight);
+
+    SearchEdit = new QLineEdit(BottomPanel);
+    SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
+    SearchEdit->setGeometry(Gap, Gap, SearchWidth, ButtonHeight);
+    SearchEdit->installEventFilter(this);
+
+    btLoadAll = new QPushButton(QStringLiteral("View All"), BottomPanel);
+    btLoadAll->setObjectName(QStringLiteral("btLoadAll"));
+    btLoadAll->setGeometry(Gap, Gap + ButtonHeight + 5, ButtonWidth, ButtonHeight);
+    connect(btLoadAll, &QPushButton::clicked, this,
+            [this] { qw::Guarded([this] { btLoadAllClick(); }); });
+
+    ButtonPanel = new QFrame(BottomPanel);
+    ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    ButtonPanel->setFrameShape(QFrame::NoFrame);
+    ButtonPanel->setGeometry(FrameWidth - ButtonPanelWidth, 0, ButtonPanelWidth, BottomHeight);
+
+    btUpdate = new QPushButton(QStringLiteral("Save"));
+    btUpdate->setObjectName(QStringLiteral("btUpdate"));
+    AddListButton(btUpdate);
+    connect(btUpdate, &QPushButton::clicked, this,
+            [this] { qw::Guarded([this] { btUpdateClick(); }); });
+}
+
+QHBoxLayout* TVirtualFrame::AddEditLine() {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Lines go above the stretch that keeps them at the top of the panel.
+    FEditLines->insertLayout(FEditLines->count() - 1, line);
+    return line;
+}
+
+void TVirtualFrame::AddListButton(QPushButton* button) {
+    button->setParent(ButtonPanel);
+    button->setGeometry(FNextButtonLeft + Gap, Gap, ButtonWidth, ButtonHeight);
+    FNextButtonLeft += Gap + ButtonWidth;
+}
+
+QLabel* TVirtualFrame::MakeLabel(const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, EditPanel);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* TVirtualFrame::MakeBoldLabel(const char* name) {
+    auto* label = MakeLabel(name, QString::fromLatin1(name));
+    label->setFont(qw::TahomaFont(8, true));
+    return label;
+}
+
+qw::TJumpButton* TVirtualFrame::MakeJumpButton(const char* name) {
+    auto* button = new qw::TJumpButton(EditPanel);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+qw::TRxCalcEdit* TVirtualFrame::MakeNumberEdit(const char* name, const TNumberSettings& settings) {
+    auto* edit = new qw::TRxCalcEdit(EditPanel);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetMinValue(settings.MinValue);
+    edit->SetMaxValue(settings.MaxValue);
+    edit->SetDecimalPlaces(settings.DecimalPlaces);
+    edit->SetDisplayFormat(QString::fromLatin1(settings.DisplayFormat));
+    edit->setMaxLength(settings.MaxLength);
+    edit->SetZeroEmpty(settings.ZeroEmpty);
+    edit->SetCheckOnExit(true);
+    edit->SetValue(settings.InitialValue);
+    return edit;
+}
+
+QString TVirtualFrame::ShownText(std::string_view bytes) {
+    return QString::fromStdString(rtl::SingleByteToUtf8(bytes));
+}
+
+QString TVirtualFrame::JoinedText(std::initializer_list<std::string_view> parts) {
+    std::string line;
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first)
+            line += " / ";
+        line += part;
+        first = false;
+    }
+    return ShownText(line);
+}
+
+void TVirtualFrame::BindComboExit(qw::TComboBox* box) {
+    connect(box, &qw::TComboBox::Exited, this,
+            [this, box] { qw::Guarded([&] { ExitOfComboBox(box); }); });
+}
+
+bool TVirtualFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        qw::Guarded([&] { SEditKeyPress(key); });
+        return false; // the edit still gets its key
+    }
+    if (watched == ItemsList->viewport() && event->type() == QEvent::MouseButtonPress)
+        FMovedSincePress = false;
+    return QFrame::eventFilter(watched, event);
+}
+
+void TVirtualFrame::HidePanels() {
+    EditPanel->hide();
+    ButtonPanel->hide();
+    ItemsList->hide();
+}
+
+void TVirtualFrame::ShowPanels() {
+    EditPanel->show();
+    ButtonPanel->show();
+    ItemsList->show();
+}
+
+void TVirtualFrame::ClearItems() {
+    HidePanels();
+    if (FFillDepth > 0) {
+        FRecordIndexes.clear();
+        return;
+    }
+    FModel->BeginChange();
+    FRecordIndexes.clear();
+    FModel->EndChange();
+}
+
+void TVirtualFrame::AddItem(std::int32_t RecordIndex) {
+    if (FFillDepth > 0) {
+        FRecordIndexes.push_back(RecordIndex);
+        return;
+    }
+    FModel->BeginAppend(static_cast<int>(FRecordIndexes.size()));
+    FRecordIndexes.push_back(RecordIndex);
+    FModel->EndAppend();
+}
+
+TVirtualFrame::TFillBatch::TFillBatch(TVirtualFrame& frame) : FFrame(frame) {
+    if (FFrame.FFillDepth++ == 0)
+        FFrame.FModel->BeginChange();
+}
+
+TVirtualFrame::TFillBatch::~TFillBatch() {
+    if (--FFrame.FFillDepth == 0)
+        FFrame.FModel->EndChange();
+}
+
+QString TVirtualFrame::LineText(int line) const {
+    if (line < 0 || static_cast<std::size_t>(line) >= FRecordIndexes.size())
+        return {};
+    const std::int32_t r = FRecordIndexes[static_cast<std::size_t>(line)];
+    // A position that is no record of the table has no text to read.
+    if (!HasRecord(r))
+        return {};
+    return ShownText(ListText(r));
+}
+
+void TVirtualFrame::ShowNoHits() {
+    HidePanels();
+    qw::ShowMessage(NoHitMessage());
+}
+
+QString TVirtualFrame::NoHitMessage() const {
+    return QStringLiteral("None found.");
+}
+
+bool TVirtualFrame::Matches(std::int32_t r, std::string_view needle) const {
+    return SearchKey(r).find(needle) != std::string_view::npos;
+}
+
+void TVirtualFrame::ShowItem(std::int32_t ListPosition) {
+    // An empty list has nothing to show: the same as a search without hits.
+    if (FRecordIndexes.empty()) {
+        ShowNoHits();
+        return;
+    }
+    if (ListPosition < 0 || static_cast<std::size_t>(ListPosition) >= FRecordIndexes.size())
+        throw rtl::ERangeError();
+    const std::int32_t r = FRecordIndexes[static_cast<std::size_t>(ListPosition)];
+    if (!HasRecord(r))
+        throw rtl::ERangeError();
+    FShownWhole = false;
+    ShowRecord(r);
+    ShowPanels();
+    FShownWhole = true;
+}
+
+void TVirtualFrame::SearchItems() {
+    ClearItems();
+    HidePanels();
+    // A text with a character outside the savegame's code page cannot occur in a record.
+    const std::optional<std::string> needle =
+        rtl::Utf8ToSingleByte(SearchEdit->text().toStdString());
+    if (needle && !needle->empty()) {
+        TFillBatch batch(*this);
+        const std::int32_t count = RecordCount();
+        for (std::int32_t i = 0; i < count; ++i)
+            if (Matches(i, *needle))
+                AddItem(i);
+    }
+    if (FRecordIndexes.empty())
+        ShowNoHits();
+    else
+        ShowItem(0);
+}
+
+void TVirtualFrame::btLoadAllClick() {
+    ClearItems();
+    HidePanels();
+    {
+        TFillBatch batch(*this);
+        const std::int32_t count = RecordCount();
+        FRecordIndexes.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+        for (std::int32_t i = 0; i < count; ++i)
+            AddItem(i);
+    }
+    ShowItem(0);
+}
+
+void TVirtualFrame::btUpdateClick() {
+    if (!FShownWhole) {
+        qw::ShowMessage(QStringLiteral("Record not shown completely. Show it again to save it."));
+        return;
+    }
+    bool ok = false;
+    const QString text = edId->text();
+    const int p = text.toInt(&ok);
+    if (!ok)
+        throw rtl::EConvertError("'" + text.toStdString() + "' is not a valid integer value");
+    // The shown number may be a stored ID; a damaged one must not reach past the table.
+    if (!HasRecord(p))
+        throw rtl::ERangeError();
+    SaveRecord(p);
+}
+
+void TVirtualFrame::ItemsListClick(int line) {
+    ShowItem(line);
+}
+
+void TVirtualFrame::SEditKeyPress(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        SearchItems();
+}
+
+void TVirtualFrame::ExitOfComboBox(qw::TComboBox* box) {
+    if (box->ItemIndex() == -1) {
+        qw::ShowMessage(QStringLiteral("Choose value from list!"));
+        box->SetItemIndex(0);
+    }
+}

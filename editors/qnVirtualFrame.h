@@ -1,0 +1,161 @@
+#pragma once
+// The common editor page: the list of matches at the left, the edit panel with the shown
+// record, and the bottom strip with the search box, "View All" and the button panel with
+// "Save". The search, View All, show and save run here once for every editor; a derived frame
+// names its table, its search key, its list text, its controls and its show and save steps.
+#include "store/qnTable.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QVBoxLayout;
+
+namespace qw {
+class TComboBox;
+class TJumpButton;
+class TRxCalcEdit;
+} // namespace qw
+
+class TItemsListModel;
+
+// The number of records of a table that are really held in memory: a load that failed
+// midway may leave RecCount and Records apart, and no loop may read past the records.
+template <class R> std::int32_t HeldCount(const TplReadTable<R>& table) {
+    const auto held = static_cast<std::int64_t>(table.Records.size());
+    return static_cast<std::int32_t>(table.RecCount < held ? table.RecCount : held);
+}
+
+// Record i of a table, or nullptr when i is no record of it (a reference of damaged data).
+template <class R> const R* HeldRecord(const TplReadTable<R>& table, std::int64_t i) {
+    if (i < 0 || i >= HeldCount(table))
+        return nullptr;
+    return &table.Records[static_cast<std::size_t>(i)];
+}
+template <class R> R* HeldRecord(TplReadTable<R>& table, std::int64_t i) {
+    if (i < 0 || i >= HeldCount(table))
+        return nullptr;
+    return &table.Records[static_cast<std::size_t>(i)];
+}
+
+class TVirtualFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit TVirtualFrame(QWidget* parent = nullptr);
+    ~TVirtualFrame() override;
+
+    QListView* ItemsList = nullptr;
+    QFrame* EditPanel = nullptr;
+    QFrame* ButtonPanel = nullptr;
+    QPushButton* btUpdate = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QFrame* BottomPanel = nullptr;
+    QPushButton* btLoadAll = nullptr;
+    QLabel* edId = nullptr;
+    QLabel* edName = nullptr;
+
+    // Hides the panels and empties the list and RecordIndexes.
+    void ClearItems();
+    // Appends a record position and its list line.
+    virtual void AddItem(std::int32_t RecordIndex);
+    // Shows the record behind list line ListPosition. On an empty list it reports that
+    // nothing was found; a position outside a list with lines raises ERangeError before any
+    // control changes, and so does a listed position that is no record of the table.
+    virtual void ShowItem(std::int32_t ListPosition);
+    // Lists every record whose search key holds the search box's text and shows the first.
+    virtual void SearchItems();
+    void HidePanels();
+    void ShowPanels();
+    // Entry k is the table position of the record on list line k.
+    const std::vector<std::int32_t>& RecordIndexes() const { return FRecordIndexes; }
+    // The text of list line k, as the list draws it.
+    QString LineText(int line) const;
+
+    // Handlers of the page's controls.
+    void ItemsListClick(int line);
+    void SEditKeyPress(int key);
+    void btLoadAllClick();
+    void btUpdateClick();
+    void ExitOfComboBox(qw::TComboBox* box);
+
+    // While one lives, AddItem appends without telling the list each time; the list learns
+    // of all lines at once when the last one ends. For callers that add many records.
+    class TFillBatch {
+    public:
+        explicit TFillBatch(TVirtualFrame& frame);
+        ~TFillBatch();
+        TFillBatch(const TFillBatch&) = delete;
+        TFillBatch& operator=(const TFillBatch&) = delete;
+
+    private:
+        TVirtualFrame& FFrame;
+    };
+
+protected:
+    // What a derived frame says about its table.
+    virtual std::int32_t RecordCount() const = 0;
+    virtual std::string_view SearchKey(std::int32_t r) const = 0;
+    // True when record r is a hit for the search bytes (never empty).
+    virtual bool Matches(std::int32_t r, std::string_view needle) const;
+    // The list line of record r, in the savegame's code page.
+    virtual std::string ListText(std::int32_t r) const = 0;
+    virtual QString NoHitMessage() const;
+    // Fills edId, edName and the frame's controls from record r (always a record).
+    virtual void ShowRecord(std::int32_t r) = 0;
+    // Copies the controls into record p (always a record) and writes it.
+    virtual void SaveRecord(std::int32_t p) = 0;
+
+    bool HasRecord(std::int32_t r) const { return r >= 0 && r < RecordCount(); }
+
+    // Layout helpers for the derived frames: a new line at the bottom of the edit panel, a
+    // button to the right of the last one in the button panel, labels in the page's fonts.
+    QHBoxLayout* AddEditLine();
+    void AddListButton(QPushButton* button);
+    QLabel* MakeLabel(const char* name, const QString& caption);
+    QLabel* MakeBoldLabel(const char* name);
+    qw::TJumpButton* MakeJumpButton(const char* name);
+    struct TNumberSettings {
+        double MinValue;
+        double MaxValue;
+        int DecimalPlaces;
+        const char* DisplayFormat;
+        int MaxLength;
+        bool ZeroEmpty;
+        double InitialValue;
+    };
+    qw::TRxCalcEdit* MakeNumberEdit(const char* name, const TNumberSettings& settings);
+    void BindComboExit(qw::TComboBox* box);
+
+    // A record text (savegame code page) as shown, and text fields joined by " / ".
+    static QString ShownText(std::string_view bytes);
+    static QString JoinedText(std::initializer_list<std::string_view> parts);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildBottomPanel();
+    void BuildEditPanel();
+    void BuildItemsList();
+    void ShowNoHits();
+
+    friend class TItemsListModel;
+    TItemsListModel* FModel = nullptr;
+    QVBoxLayout* FEditLines = nullptr;
+    std::vector<std::int32_t> FRecordIndexes;
+    int FFillDepth = 0;
+    int FNextButtonLeft = 0;
+    // False from the moment ShowItem starts changing the panel until it has shown a record
+    // whole; Save refuses to write a panel that mixes two records.
+    bool FShownWhole = false;
+    bool FMovedSincePress = false;
+};
