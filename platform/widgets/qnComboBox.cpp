@@ -1,24 +1,56 @@
 #include "platform/widgets/qnComboBox.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace qw {
 
 TComboBox::TComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
+    setMaxVisibleItems(8);
     setEditable(editable);
+    if (editable) {
+        // Typed text is never added to the items nor completed into one: a value comes
+        // from the list or is no value.
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { FTyped = true; });
+    }
+    connect(this, &QComboBox::activated, this, [this] { FTyped = false; });
 }
+
 int TComboBox::ItemIndex() const {
-    return currentIndex();
+    return FTyped ? -1 : currentIndex();
 }
+
 void TComboBox::SetItemIndex(int index) {
-    setCurrentIndex(index);
+    FTyped = false;
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    if (currentIndex() < 0 && isEditable())
+        lineEdit()->clear();
 }
+
 void TComboBox::AddItem(const QString& text) {
     addItem(text);
 }
+
 void TComboBox::focusOutEvent(QFocusEvent* event) {
+    // Qt picks the item whose text was typed when the edit is finished; a typed text stays
+    // typed text here.
+    const bool typed = FTyped;
     QComboBox::focusOutEvent(event);
+    FTyped = typed;
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        emit Exited();
 }
-bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-    return QComboBox::eventFilter(watched, event);
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool typed = FTyped;
+    QComboBox::keyPressEvent(event);
+    if (finishing)
+        FTyped = typed;
 }
 
 } // namespace qw

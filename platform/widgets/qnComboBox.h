@@ -9,21 +9,27 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent = nullptr, bool editable = false);
 
-    // -1 when nothing is selected; in an editable picker also after text was typed instead
-    // of an item being chosen.
+    // The chosen item, -1 when none is. In an editable picker, typing text drops the choice
+    // (even text equal to an item's); choosing an item from the list or with the arrow keys
+    // makes it again.
     int ItemIndex() const;
-    // -1 (or any index outside the items) clears the selection and the text.
+    // Selects the item; -1, and any index that names no item, leaves no item selected and
+    // the text empty.
     void SetItemIndex(int index);
     void AddItem(const QString& text);
     int ItemCount() const { return count(); }
 
 signals:
-    // Focus left the picker.
+    // Focus left the picker for another control of the window (not for its own drop-down
+    // list, a box or another window).
     void Exited();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool FTyped = false;
 };
 
 } // namespace qw

@@ -1,5 +1,6 @@
 #pragma once
-// Edit with a small button at its right side; the button's click is ButtonClick().
+// Edit with a small button at its right side; a click on the button is ButtonClick(). The
+// button never takes the focus from the edit.
 #include <QLineEdit>
 
 class QToolButton;
@@ -19,6 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceButton();
+
     QToolButton* FButton = nullptr;
 };
 

@@ -1,36 +1,194 @@
 #include "platform/widgets/qnDateEdit.h"
 
+#include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnDialogs.h"
+
 #include <QCalendarWidget>
-#include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextCharFormat>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
 
 namespace qw {
+namespace {
 
-TDateEdit::TDateEdit(QWidget* parent) : QWidget(parent) {
-    FEdit = new QLineEdit(this);
-    FButton = new QToolButton(this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FEdit);
-    layout->addWidget(FButton);
+// The locale's short date order with two-digit day and month and a four-digit year, so that
+// every date has the same width and can be typed into fixed positions.
+QString FourDigitYearFormat() {
+    const QString shortFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    std::array<std::pair<qsizetype, QString>, 3> parts{{
+        {shortFormat.indexOf(QLatin1Char('d')), QStringLiteral("dd")},
+        {shortFormat.indexOf(QLatin1Char('M')), QStringLiteral("MM")},
+        {shortFormat.indexOf(QLatin1Char('y')), QStringLiteral("yyyy")},
+    }};
+    QChar separator = QLatin1Char('/');
+    if (parts[0].first < 0 || parts[1].first < 0 || parts[2].first < 0) {
+        parts = {
+            {{0, QStringLiteral("dd")}, {1, QStringLiteral("MM")}, {2, QStringLiteral("yyyy")}}};
+    } else {
+        for (const QChar c : shortFormat)
+            if (!c.isLetter() && c != QLatin1Char('\'')) {
+                separator = c;
+                break;
+            }
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts[0].second + separator + parts[1].second + separator + parts[2].second;
 }
+
+QString InputMaskFor(const QString& format) {
+    QString mask;
+    for (const QChar c : format)
+        mask += c.isLetter() ? QString(QLatin1Char('0')) : QString(QLatin1Char('\\')) + c;
+    return mask + QStringLiteral(";_");
+}
+
+QIcon CalendarIcon() {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 2, 11, 10);
+    painter.fillRect(2, 3, 10, 3, QColor(160, 0, 0));
+    for (int y = 7; y <= 10; y += 3)
+        for (int x = 3; x <= 9; x += 3)
+            painter.fillRect(x, y, 2, 2, QColor(64, 64, 64));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+rtl::EConvertError InvalidDate(const QString& text) {
+    return rtl::EConvertError("'" + text.toStdString() + "' is not a valid date");
+}
+
+} // namespace
+
+TDateEdit::TDateEdit(QWidget* parent) : TComboEdit(parent), FFormat(FourDigitYearFormat()) {
+    setInputMask(InputMaskFor(FFormat));
+    Button()->setText(QString());
+    Button()->setIcon(CalendarIcon());
+    connect(this, &TComboEdit::ButtonClick, this, [this] { Guarded([this] { ShowCalendar(); }); });
+    Clear();
+}
+
+QDate TDateEdit::ToQDate(rtl::TDate date) {
+    int year = 0, month = 0, day = 0;
+    rtl::DecodeDate(date, year, month, day);
+    return QDate(year, month, day);
+}
+
+rtl::TDate TDateEdit::FromQDate(QDate date) {
+    return rtl::EncodeDate(date.year(), date.month(), date.day());
+}
+
 rtl::TDate TDateEdit::Date() const {
-    return 0;
+    if (IsEmpty())
+        return 0;
+    // The positions are fixed by the mask: read each field where the format puts it.
+    const QString shown = displayText();
+    auto field = [&](QChar letter) {
+        const qsizetype at = FFormat.indexOf(letter);
+        const qsizetype length = FFormat.count(letter);
+        bool ok = false;
+        const int value = shown.mid(at, length).toInt(&ok);
+        if (!ok)
+            throw InvalidDate(shown);
+        return value;
+    };
+    const int day = field(QLatin1Char('d'));
+    const int month = field(QLatin1Char('M'));
+    const int year = field(QLatin1Char('y'));
+    if (year < rtl::MinYear || year > rtl::MaxYear || month < 1 || month > 12 || day < 1 ||
+        day > rtl::DaysInMonth(year, month))
+        throw InvalidDate(shown);
+    return rtl::EncodeDate(year, month, day);
 }
-void TDateEdit::SetDate(rtl::TDate) {}
+
+void TDateEdit::SetDate(rtl::TDate date) {
+    if (date == 0) {
+        Clear();
+        return;
+    }
+    if (date < rtl::MinDate() || date > rtl::MaxDate())
+        throw rtl::EConvertError::DateEncode();
+    setText(ToQDate(date).toString(FFormat));
+}
+
 bool TDateEdit::IsEmpty() const {
-    return FEdit->text().isEmpty();
+    for (const QChar c : displayText())
+        if (c.isDigit())
+            return false;
+    return true;
 }
+
 void TDateEdit::Clear() {
-    FEdit->clear();
+    setText(QString());
 }
-QString TDateEdit::Text() const {
-    return FEdit->text();
-}
+
 QCalendarWidget* TDateEdit::Calendar() {
+    if (!FCalendar) {
+        FPopup = new QWidget(this, Qt::Popup);
+        FPopup->setObjectName(QStringLiteral("CalendarPopup"));
+        auto* layout = new QVBoxLayout(FPopup);
+        layout->setContentsMargins(1, 1, 1, 1);
+        FCalendar = new QCalendarWidget(FPopup);
+        FCalendar->setObjectName(QStringLiteral("Calendar"));
+        FCalendar->setDateRange(QDate(rtl::MinYear, 1, 1), QDate(rtl::MaxYear, 12, 31));
+        // Weekends look like every other day.
+        QTextCharFormat plain;
+        plain.setForeground(palette().color(QPalette::Text));
+        FCalendar->setWeekdayTextFormat(Qt::Saturday, plain);
+        FCalendar->setWeekdayTextFormat(Qt::Sunday, plain);
+        layout->addWidget(FCalendar);
+        FPopup->installEventFilter(this);
+        connect(FCalendar, &QCalendarWidget::activated, this,
+                [this](QDate date) { Guarded([&] { CalendarChosen(date); }); });
+        connect(FCalendar, &QCalendarWidget::clicked, this,
+                [this](QDate date) { Guarded([&] { CalendarChosen(date); }); });
+    }
     return FCalendar;
 }
-void TDateEdit::ShowCalendar() {}
+
+void TDateEdit::ShowCalendar() {
+    QCalendarWidget* calendar = Calendar();
+    QDate shown = QDate::currentDate();
+    try {
+        if (!IsEmpty())
+            shown = ToQDate(Date());
+    } catch (const rtl::Exception&) {
+        // Half-typed text: the calendar opens on today.
+    }
+    calendar->setSelectedDate(shown);
+    FPopup->adjustSize();
+    FPopup->move(mapToGlobal(QPoint(0, height())));
+    FPopup->show();
+    calendar->setFocus(Qt::PopupFocusReason);
+}
+
+bool TDateEdit::CalendarVisible() const {
+    return FPopup && FPopup->isVisible();
+}
+
+bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FPopup && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        FPopup->hide();
+        return true;
+    }
+    return TComboEdit::eventFilter(watched, event);
+}
+
+void TDateEdit::CalendarChosen(QDate date) {
+    FPopup->hide();
+    setText(date.toString(FFormat));
+    setFocus(Qt::PopupFocusReason);
+    emit DateChanged();
+}
 
 } // namespace qw

@@ -1,43 +1,56 @@
 #pragma once
-// Date edit: a date with a four-digit year and a drop-down calendar, years 1 to 9999, and an
-// empty state that reads as day 0 (30 December 1899).
+// Date edit: a date with a four-digit year, typed into fixed positions in the locale's
+// day-month-year order, or chosen from a drop-down calendar; years 1 to 9999. An empty edit
+// reads as day 0 (30 December 1899), and day 0 is shown as an empty edit.
 #include "platform/runtime/CalendarDate.h"
+#include "platform/widgets/qnComboEdit.h"
 
-#include <QWidget>
+#include <QDate>
+#include <QString>
 
-class QLineEdit;
-class QToolButton;
 class QCalendarWidget;
 
 namespace qw {
 
-class TDateEdit : public QWidget {
+class TDateEdit : public TComboEdit {
     Q_OBJECT
 public:
     explicit TDateEdit(QWidget* parent = nullptr);
 
-    // The date shown; an empty edit reads as day 0. Text that is no date raises
-    // rtl::EConvertError.
+    // The date shown; an empty edit reads as day 0. Text that is not a whole valid date
+    // raises rtl::EConvertError ("'31.02.1990' is not a valid date").
     rtl::TDate Date() const;
+    // Day 0 empties the edit; a day outside the years 1..9999 raises rtl::EConvertError.
     void SetDate(rtl::TDate date);
     bool IsEmpty() const;
     void Clear();
 
-    // The date text the edit shows, "dd.MM.yyyy"-like in the locale's short order with a
-    // four-digit year.
-    QString Text() const;
-    QLineEdit* LineEdit() const { return FEdit; }
-    QToolButton* CalendarButton() const { return FButton; }
-    // The drop-down calendar (created on first use).
+    // The text as shown, e.g. "29.02.1996" (separators included, blanks as typed).
+    QString Text() const { return displayText(); }
+    // The date format in use, e.g. "dd.MM.yyyy" or "MM/dd/yyyy", taken from the default
+    // locale's short format when the edit is made.
+    QString DateFormat() const { return FFormat; }
+    QLineEdit* LineEdit() { return this; }
+    QToolButton* CalendarButton() const { return Button(); }
+    // The drop-down calendar (made on first use).
     QCalendarWidget* Calendar();
     void ShowCalendar();
+    bool CalendarVisible() const;
+
+    static QDate ToQDate(rtl::TDate date);
+    static rtl::TDate FromQDate(QDate date);
 
 signals:
+    // The user chose a date in the calendar.
     void DateChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QLineEdit* FEdit = nullptr;
-    QToolButton* FButton = nullptr;
+    void CalendarChosen(QDate date);
+
+    QString FFormat;
     QWidget* FPopup = nullptr;
     QCalendarWidget* FCalendar = nullptr;
 };

@@ -1,15 +1,44 @@
 #include "platform/widgets/qnFonts.h"
 
-namespace qw {
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
 
-void RegisterPlatformFonts() {}
-QFont TahomaFont(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Tahoma"), pointSize);
+namespace qw {
+namespace {
+
+// Debian's fonts-wine puts free faces with Windows metrics here.
+constexpr const char* WineFontFolder = "/usr/share/wine/fonts/";
+
+} // namespace
+
+void RegisterPlatformFonts() {
+    static const bool registered = [] {
+        for (const char* name : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+            const QString path = QLatin1String(WineFontFolder) + QLatin1String(name);
+            if (QFile::exists(path))
+                QFontDatabase::addApplicationFont(path);
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont PlatformFont(const QString& family, int pointSize, bool bold) {
+    // hasFamily alone is not enough: fontconfig answers for any name by substitution.
+    const bool present = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QFont font = present ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
 }
+
+QFont TahomaFont(int pointSize, bool bold) {
+    return PlatformFont(QStringLiteral("Tahoma"), pointSize, bold);
+}
+
 QFont SansSerifFont(int pointSize) {
-    return QFont(QStringLiteral("MS Sans Serif"), pointSize);
+    return PlatformFont(QStringLiteral("MS Sans Serif"), pointSize);
 }
 
 } // namespace qw

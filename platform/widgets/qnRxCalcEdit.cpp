@@ -1,55 +1,232 @@
 #include "platform/widgets/qnRxCalcEdit.h"
 
+#include "platform/runtime/NumberPicture.h"
+#include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnDialogs.h"
+#include "platform/widgets/qnLocale.h"
+
+#include <QFocusEvent>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace qw {
 
-TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {}
+// Lets through only what can become a number of the edit: digits, one decimal separator
+// when the edit has decimals, a leading minus when its range admits negative values, and no
+// more characters than the typing limit.
+class TNumberValidator final : public QValidator {
+public:
+    explicit TNumberValidator(TRxCalcEdit* edit) : QValidator(edit), FEdit(edit) {}
+
+    State validate(QString& input, int&) const override {
+        const QChar point = QLatin1Char(LocaleFormatSettings().DecimalSeparator);
+        const bool minusAllowed = FEdit->FMinValue < 0 || !FEdit->HasRange();
+        bool seenPoint = false;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                continue;
+            if (c == QLatin1Char('-') && i == 0 && minusAllowed)
+                continue;
+            if (c == point && FEdit->FDecimalPlaces > 0 && !seenPoint) {
+                seenPoint = true;
+                continue;
+            }
+            return Invalid;
+        }
+        // Text set from code may be longer than the limit; shortening it stays possible.
+        const int limit = FEdit->FTypeLimit;
+        if (limit > 0 && input.size() > limit && input.size() > FEdit->text().size())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    TRxCalcEdit* FEdit;
+};
+
+TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new TNumberValidator(this));
+    ShowValue();
+}
+
 void TRxCalcEdit::SetMinValue(double value) {
     FMinValue = value;
+    FValue = Clamped(FValue);
+    ShowValue();
 }
+
 void TRxCalcEdit::SetMaxValue(double value) {
     FMaxValue = value;
+    FValue = Clamped(FValue);
+    ShowValue();
 }
+
 void TRxCalcEdit::SetDecimalPlaces(int places) {
-    FDecimalPlaces = places;
+    FDecimalPlaces = std::clamp(places, 0, 15);
+    FValue = Checked(FValue);
+    ShowValue();
 }
+
 void TRxCalcEdit::SetDisplayFormat(const QString& format) {
     FDisplayFormat = format;
+    ShowValue();
 }
+
 void TRxCalcEdit::SetZeroEmpty(bool zeroEmpty) {
     FZeroEmpty = zeroEmpty;
+    ShowValue();
 }
+
+void TRxCalcEdit::setMaxLength(int length) {
+    FTypeLimit = std::max(length, 0);
+}
+
 double TRxCalcEdit::Value() const {
-    return text().toDouble();
+    return FEditing ? ParseText() : FValue;
 }
+
 void TRxCalcEdit::SetValue(double value) {
-    setText(QString::number(value));
+    FValue = Checked(value);
+    ShowValue();
 }
+
 qint64 TRxCalcEdit::AsInteger() const {
-    return static_cast<qint64>(Value());
+    const double value = std::trunc(Value());
+    // 2^63 is exact in a double; anything at or beyond it saturates instead of overflowing.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value < -limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
 }
+
 void TRxCalcEdit::SetAsInteger(qint64 value) {
     SetValue(static_cast<double>(value));
 }
+
 QString TRxCalcEdit::FormatDisplayText(double value) const {
-    return QString::number(value);
+    if (value == 0 && FZeroEmpty)
+        return QString();
+    QString picture = FDisplayFormat;
+    if (picture.isEmpty()) {
+        picture = QStringLiteral("0");
+        if (FDecimalPlaces > 0)
+            picture += QLatin1Char('.') + QString(FDecimalPlaces, QLatin1Char('0'));
+    }
+    return QString::fromStdString(
+        rtl::FormatFloat(picture.toStdString(), value, LocaleFormatSettings()));
 }
+
+QString TRxCalcEdit::RangeMessage() const {
+    return QString::fromStdString(rtl::FormatMessage(
+        "Value must be between %d and %d",
+        {BoundText(FMinValue).toStdString(), BoundText(FMaxValue).toStdString()}));
+}
+
 void TRxCalcEdit::focusInEvent(QFocusEvent* event) {
+    // Coming back after a refused value (or from another window) keeps what was typed.
+    if (!FEditing) {
+        FEditing = true;
+        setText(EditText(FValue));
+    }
     QLineEdit::focusInEvent(event);
 }
+
 void TRxCalcEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // A box, a menu or another window taking the focus is not leaving the field; neither is
+    // the field being hidden, as the focus cannot be given back to it then.
+    const Qt::FocusReason reason = event->reason();
+    if (!FEditing || FChecking || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason)
+        return;
+    if (!isVisible()) {
+        FEditing = false;
+        FValue = Clamped(Rounded(ParseText()));
+        ShowValue();
+        return;
+    }
+    Guarded([this] { LeaveField(); });
 }
+
+void TRxCalcEdit::LeaveField() {
+    const double typed = Rounded(ParseText());
+    if (FCheckOnExit && !InRange(typed)) {
+        FChecking = true;
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        FChecking = false;
+        throw rtl::Exception(RangeMessage().toStdString());
+    }
+    FEditing = false;
+    FValue = Clamped(typed);
+    ShowValue();
+}
+
+bool TRxCalcEdit::InRange(double value) const {
+    return !HasRange() || (value >= FMinValue && value <= FMaxValue);
+}
+
 double TRxCalcEdit::Clamped(double value) const {
-    return value;
+    return HasRange() ? std::clamp(value, FMinValue, FMaxValue) : value;
 }
+
 double TRxCalcEdit::Rounded(double value) const {
-    return value;
+    if (!std::isfinite(value))
+        return 0;
+    const double scale = std::pow(10.0, FDecimalPlaces);
+    const double scaled = value * scale;
+    // Beyond 2^52 a double has no fraction left to round.
+    double rounded = std::fabs(scaled) < 4503599627370496.0 ? std::round(scaled) / scale : value;
+    return rounded == 0 ? 0.0 : rounded; // no "-0"
 }
+
+double TRxCalcEdit::Checked(double value) const {
+    return Clamped(Rounded(value));
+}
+
+double TRxCalcEdit::ParseText() const {
+    QString typed = text();
+    if (typed.isEmpty())
+        return 0;
+    typed.replace(QLatin1Char(LocaleFormatSettings().DecimalSeparator), QLatin1Char('.'));
+    bool ok = false;
+    const double value = typed.toDouble(&ok);
+    if (ok && std::isfinite(value))
+        return value;
+    // Too many digits for a double reads as the largest value, so the range test refuses it.
+    const bool digits = typed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (!digits)
+        return 0; // "-", "." and the like
+    const double huge = std::numeric_limits<double>::max();
+    return typed.startsWith(QLatin1Char('-')) ? -huge : huge;
+}
+
 QString TRxCalcEdit::EditText(double value) const {
-    return QString::number(value);
+    if (value == 0 && FZeroEmpty)
+        return QString();
+    QString plain = QString::number(value, 'f', FDecimalPlaces);
+    plain.replace(QLatin1Char('.'), QLatin1Char(LocaleFormatSettings().DecimalSeparator));
+    return plain;
 }
-void TRxCalcEdit::UpdateValidator() {}
-void TRxCalcEdit::ShowValue() {}
-void TRxCalcEdit::CheckRange() {}
+
+QString TRxCalcEdit::BoundText(double value) const {
+    QString picture = QStringLiteral("0");
+    if (FDecimalPlaces > 0)
+        picture += QLatin1Char('.') + QString(FDecimalPlaces, QLatin1Char('0'));
+    return QString::fromStdString(
+        rtl::FormatFloat(picture.toStdString(), value, LocaleFormatSettings()));
+}
+
+void TRxCalcEdit::ShowValue() {
+    setText(FEditing ? EditText(FValue) : FormatDisplayText(FValue));
+}
 
 } // namespace qw
