@@ -19,9 +19,9 @@ TEST_P(DateToGame, SplitsACalendarDateIntoDayOfYearYearAndLeapFlag) {
     const ToGameCase c = GetParam();
     TGameDate g{0xFFFF, 0xFFFF, -9};
     DateToGameDate(g, rtl::EncodeDate(c.year, c.month, c.day));
-    EXPECT_EQ(g.DayOfYear, c.dayOfYear);
-    EXPECT_EQ(g.Year, c.year);
-    EXPECT_EQ(g.LeapYear, c.leapYear);
+    EXPECT_EQ(+g.DayOfYear, c.dayOfYear);
+    EXPECT_EQ(+g.Year, c.year);
+    EXPECT_EQ(+g.LeapYear, c.leapYear);
     // And back again.
     EXPECT_EQ(GameDateToDate(g), rtl::EncodeDate(c.year, c.month, c.day));
 }
@@ -74,9 +74,9 @@ TEST(GameDate, AYearOutsideOneTo9999CannotBeShown) {
 TEST(GameDate, ASavedDateCorrectsAWrongLeapFlagAndADayPastTheYear) {
     TGameDate g{};
     DateToGameDate(g, GameDateToDate(TGameDate{400, 1999, 1}));
-    EXPECT_EQ(g.Year, 2000);
-    EXPECT_EQ(g.DayOfYear, 35);
-    EXPECT_EQ(g.LeapYear, 1);
+    EXPECT_EQ(+g.Year, 2000);
+    EXPECT_EQ(+g.DayOfYear, 35);
+    EXPECT_EQ(+g.LeapYear, 1);
 }
 
 TEST(LabelTables, HaveTheirSizesAndOddEntries) {

@@ -62,7 +62,7 @@ TEST_F(RecordLists, LoadReadsEveryTableThroughItsDescriptor) {
     EXPECT_EQ(FixedText(plClubs->Records[2].Name), "Club 2");
     EXPECT_EQ(plClubs->TableOffset, b.OffsetOf(SlotClubs));
     EXPECT_EQ(plContinents->RecCount, 2);
-    EXPECT_DOUBLE_EQ(plContinents->Records[1].RegionalStrength, 0.51);
+    EXPECT_DOUBLE_EQ(+plContinents->Records[1].RegionalStrength, 0.51);
     EXPECT_EQ(plNames->FirstNames.RecCount, 4);
     EXPECT_EQ(FixedText(plNames->FirstNames.Records[3].Name), "Zed");
     EXPECT_EQ(plStaffs->RecCount, 0);
@@ -98,8 +98,8 @@ TEST_F(RecordLists, AFileEndingInsideTheThirdClubKeepsTheFirstTwo) {
     ASSERT_EQ(list.Records.size(), 4u);
     EXPECT_EQ(FixedText(list.Records[0].Name), "Club 0");
     EXPECT_EQ(FixedText(list.Records[1].Name), "Club 1");
-    EXPECT_EQ(list.Records[2].ID, 2) << "the bytes that could be read";
-    EXPECT_EQ(list.Records[3].ID, 0) << "never read";
+    EXPECT_EQ(+list.Records[2].ID, 2) << "the bytes that could be read";
+    EXPECT_EQ(+list.Records[3].ID, 0) << "never read";
 }
 
 TEST_F(RecordLists, AShortNameTableStopsTheLaterNameTables) {
@@ -222,7 +222,7 @@ TEST_F(RecordLists, AFailedWriteIsReportedAndTheChangeStaysInMemory) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(raised);
-    EXPECT_DOUBLE_EQ(list.Records[2].RegionalStrength, 0.9);
+    EXPECT_DOUBLE_EQ(+list.Records[2].RegionalStrength, 0.9);
     EXPECT_EQ(FileBytes(), before);
 }
 
