@@ -1,5 +1,6 @@
 #include "platform/widgets/qnComboBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,8 +41,10 @@ void TComboBox::focusOutEvent(QFocusEvent* event) {
     const bool typed = FTyped;
     QComboBox::focusOutEvent(event);
     FTyped = typed;
+    // Opening its own list, a menu, a box or another window is not leaving the picker.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        !QApplication::activePopupWidget())
         emit Exited();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnLocale.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QRegularExpression>
 #include <QValidator>
@@ -40,7 +41,7 @@ public:
         }
         // Text set from code may be longer than the limit; shortening it stays possible.
         const int limit = FEdit->FTypeLimit;
-        if (limit > 0 && input.size() > limit && input.size() > FEdit->text().size())
+        if (limit > 0 && input.size() > limit && input.size() > FEdit->FShownLength)
             return Invalid;
         return Acceptable;
     }
@@ -52,6 +53,9 @@ private:
 TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new TNumberValidator(this));
+    // The validator sees the changed text only; the length before the change is kept here.
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { FShownLength = static_cast<int>(text.size()); });
     ShowValue();
 }
 
@@ -145,7 +149,7 @@ void TRxCalcEdit::focusOutEvent(QFocusEvent* event) {
     // the field being hidden, as the focus cannot be given back to it then.
     const Qt::FocusReason reason = event->reason();
     if (!FEditing || FChecking || reason == Qt::ActiveWindowFocusReason ||
-        reason == Qt::PopupFocusReason)
+        reason == Qt::PopupFocusReason || QApplication::activePopupWidget())
         return;
     if (!isVisible()) {
         FEditing = false;

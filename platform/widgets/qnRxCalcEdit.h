@@ -77,6 +77,7 @@ private:
     bool FZeroEmpty = true;
     bool FCheckOnExit = true;
     int FTypeLimit = 0;
+    int FShownLength = 0;
     bool FEditing = false;
     bool FChecking = false;
 };
