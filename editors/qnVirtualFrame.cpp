@@ -302,8 +302,8 @@ QString TVirtualFrame::NoHitMessage() const {
     return QStringLiteral("None found.");
 }
 
-bool TVirtualFrame::Matches(std::int32_t r, std::string_view needle) const {
-    return SearchKey(r).find(needle) != std::string_view::npos;
+bool TVirtualFrame::Matches(std::int32_t r, const TTextSearch& search) const {
+    return search.Matches(SearchKey(r));
 }
 
 void TVirtualFrame::ShowItem(std::int32_t ListPosition) {
@@ -330,10 +330,11 @@ void TVirtualFrame::SearchItems() {
     const std::optional<std::string> needle =
         rtl::Utf8ToSingleByte(SearchEdit->text().toStdString());
     if (needle && !needle->empty()) {
+        const TTextSearch search(*needle);
         TFillBatch batch(*this);
         const std::int32_t count = RecordCount();
         for (std::int32_t i = 0; i < count; ++i)
-            if (Matches(i, *needle))
+            if (Matches(i, search))
                 AddItem(i);
     }
     if (FRecordIndexes.empty())

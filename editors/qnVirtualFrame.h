@@ -3,6 +3,7 @@
 // record, and the bottom strip with the search box, "View All" and the button panel with
 // "Save". The search, View All, show and save run here once for every editor; a derived frame
 // names its table, its search key, its list text, its controls and its show and save steps.
+#include "store/qnSearch.h"
 #include "store/qnTable.h"
 
 #include <QFrame>
@@ -105,8 +106,8 @@ protected:
     // What a derived frame says about its table.
     virtual std::int32_t RecordCount() const = 0;
     virtual std::string_view SearchKey(std::int32_t r) const = 0;
-    // True when record r is a hit for the search bytes (never empty).
-    virtual bool Matches(std::int32_t r, std::string_view needle) const;
+    // True when record r is a hit of the search.
+    virtual bool Matches(std::int32_t r, const TTextSearch& search) const;
     // The list line of record r, in the savegame's code page.
     virtual std::string ListText(std::int32_t r) const = 0;
     virtual QString NoHitMessage() const;

@@ -1,0 +1,173 @@
+#pragma once
+// Common ground of the editor tests: a savegame made by the builder and loaded into the
+// lists, the fake boxes, and the few gestures the tests make on a page.
+#include "editors/qnVirtualFrame.h"
+#include "store/qnCity.h"
+#include "store/qnClub.h"
+#include "store/qnClubComp.h"
+#include "store/qnCommon.h"
+#include "store/qnContinent.h"
+#include "store/qnName.h"
+#include "store/qnNation.h"
+#include "store/qnOfficial.h"
+#include "store/qnPreference.h"
+#include "store/qnStadium.h"
+#include "store/qnStaff.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/SaveGameBuilder.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A record whose every byte carries a pattern, so that a write that loses or moves a byte
+// shows; the caller then sets the fields it needs.
+template <class R> R Patterned(std::int32_t id) {
+    R r;
+    auto* bytes = reinterpret_cast<unsigned char*>(&r);
+    for (std::size_t i = 0; i < sizeof(R); ++i)
+        bytes[i] = static_cast<unsigned char>(0x11 + i * 29 + static_cast<std::size_t>(id) * 3);
+    r.ID = id;
+    return r;
+}
+
+template <class R> Bytes BytesOf(const R& r) {
+    Bytes bytes(sizeof(R));
+    std::memcpy(bytes.data(), &r, sizeof(R));
+    return bytes;
+}
+
+inline void LoadAllLists() {
+    plContinents->Load();
+    plOfficials->Load();
+    plNames->Load();
+    plCities->Load();
+    plNations->Load();
+    plClubs->Load();
+    plClubComps->Load();
+    plStaffs->Load();
+    plPreferences->Load();
+    plStadiums->Load();
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    TempDir Dir;
+    std::filesystem::path SavePath = Dir.File("game.sav");
+    SaveGameBuilder Game = EmptySaveGame();
+    FakeDialogs Boxes;
+
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override {
+        FreeSaveGame();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Writes the savegame built so far and loads every list from it.
+    void Open() {
+        Game.FillUnread(0x3C);
+        Game.WriteTo(SavePath);
+        OpenSaveGame(SavePath.string());
+        LoadAllLists();
+    }
+    Bytes FileBytes() const { return ReadFile(SavePath); }
+    std::size_t RecordPlace(int slot, std::size_t recSize, int position) const {
+        return static_cast<std::size_t>(Game.OffsetOf(slot)) + recSize * position;
+    }
+};
+
+// A page shown as a window of its own, active, so that focus moves as for a user.
+inline void ShowActive(QWidget& page) {
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+}
+
+inline int LineCount(const TVirtualFrame& frame) {
+    return frame.ItemsList->model()->rowCount();
+}
+
+inline std::vector<QString> Lines(const TVirtualFrame& frame) {
+    std::vector<QString> lines;
+    const QAbstractItemModel* model = frame.ItemsList->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        lines.push_back(model->index(i, 0).data().toString());
+    return lines;
+}
+
+inline bool Shows(const TVirtualFrame& frame) {
+    return frame.ItemsList->isVisibleTo(&frame) && frame.EditPanel->isVisibleTo(&frame) &&
+           frame.ButtonPanel->isVisibleTo(&frame);
+}
+
+inline bool Hidden(const TVirtualFrame& frame) {
+    return !frame.ItemsList->isVisibleTo(&frame) && !frame.EditPanel->isVisibleTo(&frame) &&
+           !frame.ButtonPanel->isVisibleTo(&frame);
+}
+
+// Types text key by key; characters without a key of their own come as typed text.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Types a search text and presses Enter, as a user does.
+inline void Search(TVirtualFrame& frame, const QString& text) {
+    frame.SearchEdit->clear();
+    TypeText(frame.SearchEdit, text);
+    QTest::keyClick(frame.SearchEdit, Qt::Key_Return);
+}
+
+inline void ClickLine(TVirtualFrame& frame, int line) {
+    QCoreApplication::processEvents(); // lets the view lay out its lines
+    const QRect rect = frame.ItemsList->visualRect(frame.ItemsList->model()->index(line, 0));
+    ASSERT_TRUE(rect.isValid()) << "line " << line << " is not laid out";
+    QTest::mouseClick(frame.ItemsList->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+inline void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Replaces the text of a focused edit by typing.
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Expects that only the bytes in [from, from + count) may differ between two file images.
+inline void ExpectOutsideUnchanged(const Bytes& before, const Bytes& after, std::size_t from,
+                                   std::size_t count) {
+    ASSERT_EQ(before.size(), after.size()) << "the file's size changed";
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i >= from && i < from + count)
+            continue;
+        ASSERT_EQ(before[i], after[i]) << "byte " << i << " outside the record changed";
+    }
+}
+
+inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
+}
+
+} // namespace testing_support

@@ -1,0 +1,159 @@
+#pragma once
+// What the shared page tests need to know of each editor: its table, how to make a record
+// with a name, its no-hit message and one numeric field with cases outside its range.
+#include "editors/qnCityFrame.h"
+#include "editors/qnClubCompFrame.h"
+#include "editors/qnContinentFrame.h"
+#include "editors/qnStadiumFrame.h"
+#include "platform/widgets/qnRxCalcEdit.h"
+#include "tests/editors/EditorFixture.h"
+
+#include <optional>
+#include <vector>
+
+namespace testing_support {
+
+// A value stored in the record, the text the edit shows for it and the value Save writes.
+struct ClampCase {
+    double Stored;
+    const char* Shown;
+    double Saved;
+};
+
+struct ContinentPage {
+    using Frame = TContinentFrame;
+    using Record = TplContinent;
+    static constexpr int Slot = SlotContinents;
+    static const Record& Held(int i) { return plContinents->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        r.RegionalStrength = 0.75;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edStrength; }
+    static void Store(Record& r, double v) { r.RegionalStrength = v; }
+    static double Stored(const Record& r) { return r.RegionalStrength; }
+    static std::vector<ClampCase> Clamps() {
+        return {{1.2, "1.00", 1}, {0.3, "0.50", 0.5}, {0.957, "0.96", 0.96}, {0.75, "0.75", 0.75}};
+    }
+    static constexpr const char* TypedInside = "0.5";
+    static constexpr double TypedInsideValue = 0.5;
+    static constexpr const char* TypedOutside = "1.5";
+    static constexpr const char* RangeMessage = "Value must be between 0.50 and 1.00.";
+};
+
+struct CityPage {
+    using Frame = TCityFrame;
+    using Record = TplCity;
+    static constexpr int Slot = SlotCities;
+    static const Record& Held(int i) { return plCities->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        r.Nation = 0;
+        r.Latitude = 1.5;
+        r.Longitude = -2.25;
+        r.Attraction = 5;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edAttraction; }
+    static void Store(Record& r, double v) { r.Attraction = static_cast<std::uint8_t>(v); }
+    static double Stored(const Record& r) { return r.Attraction; }
+    static std::vector<ClampCase> Clamps() {
+        return {{0, "1", 1}, {25, "20", 20}, {255, "20", 20}, {7, "7", 7}};
+    }
+    static constexpr const char* TypedInside = "17";
+    static constexpr double TypedInsideValue = 17;
+    static constexpr const char* TypedOutside = "25";
+    static constexpr const char* RangeMessage = "Value must be between 1 and 20.";
+};
+
+struct StadiumPage {
+    using Frame = TStadiumFrame;
+    using Record = TplStadium;
+    static constexpr int Slot = SlotStadiums;
+    static const Record& Held(int i) { return plStadiums->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        r.City = 0;
+        r.Capacity = 30000;
+        r.SeatingCapacity = 25000;
+        r.ExpansionCapacity = 5000;
+        r.NearbyStadium = -1;
+        // Stored as the game writes them, so that a Save without change keeps them.
+        r.Covered = 0;
+        r.UnderSoilHeating = 255;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("Not found"); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edSeatCap; }
+    static void Store(Record& r, double v) { r.SeatingCapacity = static_cast<std::int32_t>(v); }
+    static double Stored(const Record& r) { return r.SeatingCapacity; }
+    static std::vector<ClampCase> Clamps() {
+        return {{-5, "0", 0},
+                {0, "0", 0},
+                {1234567, "1,234,567", 1234567},
+                {2147483647, "2,147,483,647", 2147483647}};
+    }
+    static constexpr const char* TypedInside = "123456789";
+    static constexpr double TypedInsideValue = 123456789;
+};
+
+struct ClubCompPage {
+    using Frame = TClubCompFrame;
+    using Record = TplClubComp;
+    static constexpr int Slot = SlotClubComps;
+    static const Record& Held(int i) { return plClubComps->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        r.Nation = -1;
+        r.Continent = -1;
+        r.Reputation = 10;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edReputation; }
+    static void Store(Record& r, double v) { r.Reputation = static_cast<std::uint16_t>(v); }
+    static double Stored(const Record& r) { return r.Reputation; }
+    static std::vector<ClampCase> Clamps() {
+        return {{35, "20", 20}, {65535, "20", 20}, {0, "", 0}, {7, "7", 7}};
+    }
+    static constexpr const char* TypedInside = "3";
+    static constexpr double TypedInsideValue = 3;
+    static constexpr const char* TypedOutside = "25";
+    static constexpr const char* RangeMessage = "Value must be between 0 and 20.";
+};
+
+// A page of one editor on a savegame holding the records it was given.
+template <class Page> class PageTest : public EditorTest {
+protected:
+    using Frame = typename Page::Frame;
+    using Record = typename Page::Record;
+
+    std::vector<Record> Stored;
+    std::optional<Frame> Editor;
+
+    void OpenWith(const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            Stored.push_back(Page::Make(static_cast<std::int32_t>(i), names[i]));
+        OpenWithStored();
+    }
+    void OpenWithStored() {
+        Game.Records(Page::Slot, Stored);
+        Open();
+        Editor.emplace();
+    }
+    std::size_t Place(int position) const {
+        return RecordPlace(Page::Slot, sizeof(Record), position);
+    }
+    Bytes StoredBytes(int position) const {
+        return BytesOf(Stored[static_cast<std::size_t>(position)]);
+    }
+};
+
+} // namespace testing_support
