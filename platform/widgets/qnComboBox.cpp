@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace qw {
 
 TComboBox::TComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
@@ -35,6 +37,11 @@ void TComboBox::AddItem(const QString& text) {
     addItem(text);
 }
 
+void TComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    FEntered = true;
+}
+
 void TComboBox::focusOutEvent(QFocusEvent* event) {
     // Qt picks the item whose text was typed when the edit is finished; a typed text stays
     // typed text here.
@@ -43,9 +50,14 @@ void TComboBox::focusOutEvent(QFocusEvent* event) {
     FTyped = typed;
     // Opening its own list, a menu, a box or another window is not leaving the picker.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-        !QApplication::activePopupWidget())
-        emit Exited();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        QApplication::activePopupWidget())
+        return;
+    // A picker that never had the focus is not left: the focus was taken back before it
+    // arrived (a refused value in the field before it).
+    if (!std::exchange(FEntered, false))
+        return;
+    emit Exited();
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {

@@ -25,11 +25,13 @@ signals:
     void Exited();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool FTyped = false;
+    bool FEntered = false;
 };
 
 } // namespace qw

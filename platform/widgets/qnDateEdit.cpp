@@ -45,7 +45,7 @@ QString InputMaskFor(const QString& format) {
     QString mask;
     for (const QChar c : format)
         mask += c.isLetter() ? QString(QLatin1Char('0')) : QString(QLatin1Char('\\')) + c;
-    return mask + QStringLiteral(";_");
+    return mask + QStringLiteral("; ");
 }
 
 QIcon CalendarIcon() {

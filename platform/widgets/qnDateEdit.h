@@ -25,7 +25,7 @@ public:
     bool IsEmpty() const;
     void Clear();
 
-    // The text as shown, e.g. "29.02.1996" (separators included, blanks as typed).
+    // The text as shown, e.g. "29.02.1996", separators included; "  .  .    " when empty.
     QString Text() const { return displayText(); }
     // The date format in use, e.g. "dd.MM.yyyy" or "MM/dd/yyyy", taken from the default
     // locale's short format when the edit is made.

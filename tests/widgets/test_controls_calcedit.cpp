@@ -1,10 +1,12 @@
 // The numeric edit on a real window: values set from code, typing, and leaving the field.
+#include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnRxCalcEdit.h"
 #include "tests/support/FakeDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -252,6 +254,9 @@ const TLeaveCase LeaveCases[] = {
     {"DecimalPadded", Strength, false, "0.5", nullptr, "0.50"},
     {"NegativeBelowMin", Signed, false, "-201", "Value must be between -200 and 200.", "-201"},
     {"Negative", Signed, false, "-199", nullptr, "-199"},
+    {"TrailingSeparator", Strength, false, "1.", nullptr, "1.00"},
+    {"SeparatorAlone", Strength, false, ".", "Value must be between 0.50 and 1.00.", "."},
+    {"MinusAlone", Signed, false, "-", nullptr, ""},
     {"LargeNumberWithSeparators", Capacity, false, "123456789", nullptr, "123,456,789"},
     {"AboveInt32", WideCapacity, false, "3000000000", "Value must be between 0 and 2147483647.",
      "3000000000"},
@@ -305,6 +310,39 @@ TEST_F(CalcEditTest, WithoutTheExitCheckAValueOutsideIsClampedSilently) {
     EXPECT_TRUE(Dialogs.All().isEmpty());
     EXPECT_TRUE(Next->hasFocus());
     EXPECT_EQ(Edit->Value(), 20);
+}
+
+// The focus goes back before the next control really had it: that control must not run its
+// own leaving logic for a visit it never made.
+TEST_F(CalcEditTest, RefusedValueKeepsTheNextPickerFromBeingLeft) {
+    auto* picker = new qw::TComboBox(&Window, true);
+    picker->AddItem(QStringLiteral("France"));
+    picker->SetItemIndex(-1);
+    Window.layout()->addWidget(picker);
+    picker->show();
+    QSignalSpy exited(picker, &qw::TComboBox::Exited);
+    Apply(Rating);
+    TypeOver(QStringLiteral("25"));
+    picker->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Dialogs.Errors, QStringList{QStringLiteral("Value must be between 1 and 20.")});
+    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(exited.count(), 0);
+
+    QTest::keyClicks(Edit, QStringLiteral("9"));
+    picker->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(picker->hasFocus());
+    Next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(exited.count(), 1) << "a real visit is left as usual";
+}
+
+TEST_F(CalcEditTest, HiddenFieldIsNotTestedButClamped) {
+    Apply(Rating);
+    TypeOver(QStringLiteral("25"));
+    Edit->hide();
+    EXPECT_TRUE(Dialogs.All().isEmpty());
+    EXPECT_EQ(Edit->Value(), 20);
+    Edit->show();
+    EXPECT_EQ(Edit->text(), QStringLiteral("20"));
 }
 
 TEST_F(CalcEditTest, SettingAValueWhileInTheFieldShowsItPlain) {

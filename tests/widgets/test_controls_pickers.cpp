@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using qw::TComboBox;
@@ -104,20 +106,23 @@ class EditablePickerTest : public PickerTest {};
 INSTANTIATE_TEST_SUITE_P(Editable, EditablePickerTest, ::testing::Values(true));
 
 TEST_P(EditablePickerTest, TypedTextHasNoItemEvenWhenItEqualsOne) {
-    for (const char* typed : {"Bel", "Belgium", "Nowhere", ""}) {
-        SCOPED_TRACE(typed);
-        Picker->SetItemIndex(0);
-        Picker->setFocus(Qt::TabFocusReason);
-        Picker->lineEdit()->selectAll();
-        QTest::keyClick(Picker, Qt::Key_Delete);
-        QTest::keyClicks(Picker, QString::fromLatin1(typed));
-        EXPECT_EQ(Picker->ItemIndex(), -1);
-        QTest::keyClick(Picker, Qt::Key_Return);
-        EXPECT_EQ(Picker->ItemIndex(), -1) << "after Enter";
-        QTest::keyClick(Picker, Qt::Key_Tab);
-        EXPECT_EQ(Picker->ItemIndex(), -1) << "after leaving";
-        EXPECT_EQ(Picker->ItemCount(), 3) << "typed text is never added";
-    }
+    for (const bool pressEnter : {true, false})
+        for (const char* typed : {"Bel", "Belgium", "Nowhere", ""}) {
+            SCOPED_TRACE(std::string(typed) + (pressEnter ? ", Enter" : ", no Enter"));
+            Picker->SetItemIndex(0);
+            Picker->setFocus(Qt::TabFocusReason);
+            Picker->lineEdit()->selectAll();
+            QTest::keyClick(Picker, Qt::Key_Delete);
+            QTest::keyClicks(Picker, QString::fromLatin1(typed));
+            EXPECT_EQ(Picker->ItemIndex(), -1);
+            if (pressEnter) {
+                QTest::keyClick(Picker, Qt::Key_Return);
+                EXPECT_EQ(Picker->ItemIndex(), -1) << "after Enter";
+            }
+            QTest::keyClick(Picker, Qt::Key_Tab);
+            EXPECT_EQ(Picker->ItemIndex(), -1) << "after leaving";
+            EXPECT_EQ(Picker->ItemCount(), 3) << "typed text is never added";
+        }
     EXPECT_TRUE(Dialogs.All().isEmpty());
 }
 
