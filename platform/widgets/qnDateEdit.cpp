@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace qw {
@@ -95,11 +96,12 @@ rtl::TDate TDateEdit::Date() const {
     auto field = [&](QChar letter) {
         const qsizetype at = FFormat.indexOf(letter);
         const qsizetype length = FFormat.count(letter);
-        bool ok = false;
-        const int value = shown.mid(at, length).toInt(&ok);
-        if (!ok)
+        // Every position of a field filled: "1 .02.1996" is not the first of February.
+        const QString digits = shown.mid(at, length);
+        if (digits.size() != length ||
+            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
             throw InvalidDate(shown);
-        return value;
+        return digits.toInt();
     };
     const int day = field(QLatin1Char('d'));
     const int month = field(QLatin1Char('M'));

@@ -123,17 +123,26 @@ TEST_F(DateEditTest, TypedDateIsReadInTheLocaleOrder) {
 }
 
 TEST_F(DateEditTest, TypedTextThatIsNoDateIsAnErrorNotDayZero) {
-    for (const char* keys : {"31021990", "29021900", "01131990", "00011990", "0101", "01010000"}) {
-        SCOPED_TRACE(keys);
-        TypeOver(QString::fromLatin1(keys));
+    auto expectInvalid = [this] {
         EXPECT_FALSE(Edit->IsEmpty());
         try {
             (void)Edit->Date();
-            ADD_FAILURE() << "no error";
+            ADD_FAILURE() << "no error for " << Edit->Text().toStdString();
         } catch (const rtl::EConvertError& error) {
             EXPECT_EQ(error.Message(), "'" + Edit->Text().toStdString() + "' is not a valid date");
         }
+    };
+    for (const char* keys : {"31021990", "29021900", "01131990", "00011990", "0101", "01010000"}) {
+        SCOPED_TRACE(keys);
+        TypeOver(QString::fromLatin1(keys));
+        expectInvalid();
     }
+    // A day with one blank position: not the first of the month.
+    TypeOver(QStringLiteral("1"));
+    QTest::keyClick(Edit, Qt::Key_Right);
+    QTest::keyClicks(Edit, QStringLiteral("021996"));
+    EXPECT_EQ(Edit->Text(), QStringLiteral("1 .02.1996"));
+    expectInvalid();
 }
 
 TEST_F(DateEditTest, CalendarOpensOnTheShownDateAndGivesTheChosenDate) {
