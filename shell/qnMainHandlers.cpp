@@ -2,16 +2,84 @@
 // a load, the jumps and relation lists between the pages, and the batch actions.
 #include "shell/qnMain.h"
 
-void TMainForm::CreateFrames() {}
+#include "editors/qnCityFrame.h"
+#include "editors/qnClubCompFrame.h"
+#include "editors/qnContinentFrame.h"
+#include "editors/qnStadiumFrame.h"
+#include "platform/widgets/qnDialogs.h"
+#include "platform/widgets/qnJumpButton.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+template <class Frame> Frame* PutOnSheet(QWidget* sheet) {
+    auto* frame = new Frame(sheet);
+    sheet->layout()->addWidget(frame);
+    return frame;
+}
+
+// The frames know nothing of the main window: their buttons are bound here, each click
+// running its handler with the button as Sender.
+void Bind(TMainForm* form, QAbstractButton* button, void (TMainForm::*handler)(QObject*)) {
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [form, button, handler] { qw::Guarded([&] { (form->*handler)(button); }); });
+}
+
+// Lists the record that the clicked jump button names, alone, on the target page and brings
+// that page to the front.
+void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sender) {
+    const auto* button = qobject_cast<const qw::TJumpButton*>(Sender);
+    if (!target || !button)
+        return;
+    target->ClearItems();
+    target->AddItem(button->Tag());
+    target->ShowItem(0);
+    pages->setCurrentWidget(sheet);
+}
+
+} // namespace
+
+void TMainForm::CreateFrames() {
+    FContinentFrame = PutOnSheet<TContinentFrame>(FSheetContinent);
+    FCityFrame = PutOnSheet<TCityFrame>(FSheetCity);
+    FClubCompFrame = PutOnSheet<TClubCompFrame>(FSheetClubComp);
+    FStadiumFrame = PutOnSheet<TStadiumFrame>(FSheetStadium);
+
+    Bind(this, FContinentFrame->btListNation, &TMainForm::ContinentFramebtListNationClick);
+    Bind(this, FCityFrame->btNation, &TMainForm::NationClick);
+    Bind(this, FClubCompFrame->btNation, &TMainForm::NationClick);
+    Bind(this, FClubCompFrame->btContinent, &TMainForm::ContinentClick);
+    Bind(this, FClubCompFrame->btListClub, &TMainForm::ClubCompFramebtListClubClick);
+    Bind(this, FStadiumFrame->btCity, &TMainForm::CityClick);
+    Bind(this, FStadiumFrame->btStadium, &TMainForm::StadiumClick);
+}
 
 void TMainForm::FillLookups() {}
 
-void TMainForm::CityClick(QObject* /*Sender*/) {}
-void TMainForm::ContinentClick(QObject* /*Sender*/) {}
+void TMainForm::CityClick(QObject* Sender) {
+    Jump(FMainPageControl, FCityFrame, FSheetCity, Sender);
+}
+
+void TMainForm::ContinentClick(QObject* Sender) {
+    Jump(FMainPageControl, FContinentFrame, FSheetContinent, Sender);
+}
+
+// The nation and club pages have no frames yet; their jumps go nowhere until they do.
 void TMainForm::NationClick(QObject* /*Sender*/) {}
 void TMainForm::ClubClick(QObject* /*Sender*/) {}
-void TMainForm::ClubCompClick(QObject* /*Sender*/) {}
-void TMainForm::StadiumClick(QObject* /*Sender*/) {}
+
+void TMainForm::ClubCompClick(QObject* Sender) {
+    Jump(FMainPageControl, FClubCompFrame, FSheetClubComp, Sender);
+}
+
+void TMainForm::StadiumClick(QObject* Sender) {
+    Jump(FMainPageControl, FStadiumFrame, FSheetStadium, Sender);
+}
+
 void TMainForm::ContinentFramebtListNationClick(QObject* /*Sender*/) {}
 void TMainForm::NationFramebtListClubClick(QObject* /*Sender*/) {}
 void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {}
