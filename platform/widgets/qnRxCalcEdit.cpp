@@ -26,9 +26,14 @@ public:
     State validate(QString& input, int&) const override {
         const QChar point = QLatin1Char(LocaleFormatSettings().DecimalSeparator);
         const bool minusAllowed = FEdit->FMinValue < 0 || !FEdit->HasRange();
+        const QString group = FEdit->Grouping() ? FEdit->GroupSeparator() : QString();
         bool seenPoint = false;
+        qsizetype typed = 0;
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
+            if (!group.isEmpty() && !seenPoint && group.contains(c))
+                continue; // separators placed by the edit itself do not count as typed
+            ++typed;
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                 continue;
             if (c == QLatin1Char('-') && i == 0 && minusAllowed)
@@ -41,7 +46,7 @@ public:
         }
         // Text set from code may be longer than the limit; shortening it stays possible.
         const int limit = FEdit->FTypeLimit;
-        if (limit > 0 && input.size() > limit && input.size() > FEdit->FShownLength)
+        if (limit > 0 && typed > limit && input.size() > FEdit->FShownLength)
             return Invalid;
         return Acceptable;
     }
@@ -56,6 +61,10 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
     // The validator sees the changed text only; the length before the change is kept here.
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { FShownLength = static_cast<int>(text.size()); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (FEditing && Grouping())
+            RegroupTyping();
+    });
     ShowValue();
 }
 
@@ -85,6 +94,61 @@ void TRxCalcEdit::SetDisplayFormat(const QString& format) {
 void TRxCalcEdit::SetZeroEmpty(bool zeroEmpty) {
     FZeroEmpty = zeroEmpty;
     ShowValue();
+}
+
+void TRxCalcEdit::SetFormatOnEditing(bool format) {
+    FFormatOnEditing = format;
+    ShowValue();
+}
+
+bool TRxCalcEdit::Grouping() const {
+    return FFormatOnEditing && FDisplayFormat.contains(QLatin1Char(','));
+}
+
+QString TRxCalcEdit::GroupSeparator() const {
+    return QString::fromStdString(LocaleFormatSettings().ThousandSeparator);
+}
+
+// Puts the thousands separators into a plain number text ("-1234567.5" -> "-1,234,567.5").
+QString TRxCalcEdit::Grouped(const QString& plain) const {
+    const QChar point = QLatin1Char(LocaleFormatSettings().DecimalSeparator);
+    qsizetype start = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype end = plain.indexOf(point);
+    if (end < 0)
+        end = plain.size();
+    QString out = plain.left(start);
+    const QString separator = GroupSeparator();
+    for (qsizetype i = start; i < end; ++i) {
+        out += plain.at(i);
+        const qsizetype left = end - i - 1;
+        if (left > 0 && left % 3 == 0)
+            out += separator;
+    }
+    return out + plain.mid(end);
+}
+
+// Re-groups what the user typed and keeps the cursor behind the same character.
+void TRxCalcEdit::RegroupTyping() {
+    const QString separator = GroupSeparator();
+    const QString current = text();
+    qsizetype after = 0; // characters other than separators behind the cursor
+    for (qsizetype i = cursorPosition(); i < current.size(); ++i)
+        if (!separator.contains(current.at(i)))
+            ++after;
+    QString plain = current;
+    for (QChar c : separator)
+        plain.remove(c);
+    const QString grouped = Grouped(plain);
+    if (grouped == current)
+        return;
+    setText(grouped);
+    qsizetype pos = grouped.size();
+    while (pos > 0 && after > 0) {
+        --pos;
+        if (!separator.contains(grouped.at(pos)))
+            --after;
+    }
+    setCursorPosition(static_cast<int>(pos));
 }
 
 void TRxCalcEdit::setMaxLength(int length) {
@@ -198,6 +262,9 @@ double TRxCalcEdit::Checked(double value) const {
 
 double TRxCalcEdit::ParseText() const {
     QString typed = text();
+    if (Grouping())
+        for (QChar c : GroupSeparator())
+            typed.remove(c);
     if (typed.isEmpty())
         return 0;
     typed.replace(QLatin1Char(LocaleFormatSettings().DecimalSeparator), QLatin1Char('.'));
@@ -218,7 +285,7 @@ QString TRxCalcEdit::EditText(double value) const {
         return QString();
     QString plain = QString::number(value, 'f', FDecimalPlaces);
     plain.replace(QLatin1Char('.'), QLatin1Char(LocaleFormatSettings().DecimalSeparator));
-    return plain;
+    return Grouping() ? Grouped(plain) : plain;
 }
 
 QString TRxCalcEdit::BoundText(double value) const {

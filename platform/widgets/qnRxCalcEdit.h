@@ -1,7 +1,8 @@
 #pragma once
 // Numeric edit: a line edit holding a number between a minimum and a maximum, shown by a
 // display format (",0" with the locale's thousands separators, "0.00" with two decimals).
-// While it has the focus it shows the plain number, so that it can be typed over.
+// While it has the focus it shows the plain number, so that it can be typed over, unless it
+// formats while editing: then the thousands separators stay and follow the typing.
 #include <QLineEdit>
 #include <QString>
 
@@ -29,6 +30,10 @@ public:
     // puts the focus back; without the check the value is clamped silently.
     void SetCheckOnExit(bool check) { FCheckOnExit = check; }
     bool CheckOnExit() const { return FCheckOnExit; }
+
+    // Keeps the display format's thousands separators while the user types.
+    void SetFormatOnEditing(bool format);
+    bool FormatOnEditing() const { return FFormatOnEditing; }
 
     // The limit on typed characters. It hides QLineEdit's own limit on purpose: that one
     // also cuts text set from code, and a formatted value such as "2,147,483,647" is longer
@@ -68,6 +73,10 @@ private:
     QString BoundText(double value) const;
     void ShowValue();
     void LeaveField();
+    bool Grouping() const;
+    QString GroupSeparator() const;
+    QString Grouped(const QString& plain) const;
+    void RegroupTyping();
 
     double FValue = 0;
     double FMinValue = 0;
@@ -80,6 +89,7 @@ private:
     int FShownLength = 0;
     bool FEditing = false;
     bool FChecking = false;
+    bool FFormatOnEditing = false;
 };
 
 } // namespace qw

@@ -355,3 +355,64 @@ TEST_F(CalcEditTest, SettingAValueWhileInTheFieldShowsItPlain) {
 }
 
 } // namespace
+
+// --- formatting while editing -------------------------------------------------------------
+
+namespace {
+
+struct TFormatTypingCase {
+    const char* Name;
+    bool InGerman;
+    const char* Keys;
+    const char* Text;
+    double Value;
+};
+
+const TFormatTypingCase FormatTypingCases[] = {
+    {"GroupsAsTyped", false, "1234567", "1,234,567", 1234567},
+    {"GermanGroups", true, "1234567", "1.234.567", 1234567},
+    {"ShortNumberHasNoSeparator", false, "999", "999", 999},
+    {"LimitCountsDigitsOnly", false, "12345678901", "123,456,789", 123456789},
+    {"TypedSeparatorsAreRegrouped", false, "12,34", "1,234", 1234},
+};
+
+} // namespace
+
+TEST_F(CalcEditTest, FormattingWhileEditingKeepsTheSeparatorsInPlaceAsTheUserTypes) {
+    for (const TFormatTypingCase& c : FormatTypingCases) {
+        SCOPED_TRACE(c.Name);
+        QLocale::setDefault(c.InGerman ? German() : English());
+        Apply(Capacity);
+        Edit->SetFormatOnEditing(true);
+        TypeOver(QString::fromLatin1(c.Keys));
+        EXPECT_EQ(Edit->text(), QString::fromUtf8(c.Text));
+        EXPECT_EQ(Edit->Value(), c.Value);
+        Leave();
+        EXPECT_EQ(Edit->AsInteger(), static_cast<qint64>(c.Value));
+        EXPECT_TRUE(Dialogs.Errors.isEmpty());
+        Dialogs.Clear();
+    }
+}
+
+TEST_F(CalcEditTest, FormattingWhileEditingShowsTheFormattedValueOnEntryAndKeepsTheCursor) {
+    Apply(Capacity);
+    Edit->SetFormatOnEditing(true);
+    Edit->SetValue(1234567);
+    Enter();
+    EXPECT_EQ(Edit->text(), QStringLiteral("1,234,567"));
+    Edit->setCursorPosition(1); // after the "1"
+    QTest::keyClick(Edit, Qt::Key_9);
+    EXPECT_EQ(Edit->text(), QStringLiteral("19,234,567"));
+    QTest::keyClick(Edit, Qt::Key_8);
+    EXPECT_EQ(Edit->text(), QStringLiteral("198,234,567"));
+    QTest::keyClick(Edit, Qt::Key_7);
+    EXPECT_EQ(Edit->text(), QStringLiteral("198,234,567")) << "the typing limit of nine digits";
+    EXPECT_EQ(Edit->cursorPosition(), 3) << "the cursor stays behind the typed 8";
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    EXPECT_EQ(Edit->text(), QStringLiteral("19,234,567"));
+    EXPECT_EQ(Edit->cursorPosition(), 2);
+    QTest::keyClick(Edit, Qt::Key_5);
+    EXPECT_EQ(Edit->text(), QStringLiteral("195,234,567"));
+    Leave();
+    EXPECT_EQ(Edit->AsInteger(), 195234567);
+}
