@@ -1,0 +1,171 @@
+// The jump buttons of the editor pages, on the real main window after a load.
+#include "editors/qnCityFrame.h"
+#include "editors/qnClubCompFrame.h"
+#include "editors/qnContinentFrame.h"
+#include "editors/qnStadiumFrame.h"
+#include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnJumpButton.h"
+#include "shell/qnMain.h"
+#include "tests/editors/EditorFixture.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace testing_support {
+namespace {
+
+template <class R> R Named(std::int32_t id, const std::string& name) {
+    R r{};
+    r.ID = id;
+    SetText(r.Name, name);
+    return r;
+}
+
+TplStadium Stadium(std::int32_t id, std::int32_t city, std::int32_t nearby) {
+    TplStadium s = Named<TplStadium>(id, "Ground " + std::to_string(id));
+    s.City = city;
+    s.NearbyStadium = nearby;
+    return s;
+}
+
+TplClubComp Division(std::int32_t id, std::int32_t continent) {
+    TplClubComp c = Named<TplClubComp>(id, "Division " + std::to_string(id));
+    c.Nation = -1;
+    c.Continent = continent;
+    return c;
+}
+
+class Jumps : public EditorTest {
+protected:
+    std::unique_ptr<TMainForm> Form;
+    std::string OldPrefix;
+    bool HadPrefix = false;
+
+    void SetUp() override {
+        EditorTest::SetUp();
+        // The load command looks for the game in the registry: give it an empty one.
+        if (const char* old = std::getenv("WINEPREFIX")) {
+            HadPrefix = true;
+            OldPrefix = old;
+        }
+        std::filesystem::create_directory(Dir.File("wine"));
+        ::setenv("WINEPREFIX", Dir.File("wine").c_str(), 1);
+
+        Game.Records(SlotContinents, std::vector<TplContinent>{Named<TplContinent>(0, "Europe"),
+                                                               Named<TplContinent>(1, "Asia"),
+                                                               Named<TplContinent>(2, "Africa")});
+        Game.Records(SlotCities,
+                     std::vector<TplCity>{Named<TplCity>(0, "Aton"), Named<TplCity>(1, "Beton"),
+                                          Named<TplCity>(2, "Ceton")});
+        Game.Records(SlotStadiums, std::vector<TplStadium>{Stadium(0, 2, 3), Stadium(1, 0, -1),
+                                                           Stadium(2, 99, 1), Stadium(3, 1, 0)});
+        Game.Records(SlotClubComps,
+                     std::vector<TplClubComp>{Division(0, 1), Division(1, 2), Division(2, 0)});
+        Game.FillUnread(0x3C);
+        Game.WriteTo(SavePath);
+
+        Form = std::make_unique<TMainForm>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Boxes.OpenAnswers.push_back(QString::fromStdString(SavePath.string()));
+        Form->LoadItem()->trigger();
+        ASSERT_TRUE(Form->MainPageControl()->isVisible()) << Boxes.All().join(' ').toStdString();
+        Boxes.Clear();
+    }
+
+    void TearDown() override {
+        Form.reset();
+        if (HadPrefix)
+            ::setenv("WINEPREFIX", OldPrefix.c_str(), 1);
+        else
+            ::unsetenv("WINEPREFIX");
+        EditorTest::TearDown();
+    }
+
+    // Shows record `line` of a page by View All and a click on its line.
+    void ShowOn(QWidget* sheet, TVirtualFrame& frame, int line) {
+        Form->MainPageControl()->setCurrentWidget(sheet);
+        Click(frame.btLoadAll);
+        ClickLine(frame, line);
+    }
+};
+
+struct JumpCase {
+    const char* Name;
+    // The source page, the line shown there and the button clicked.
+    std::function<QWidget*(TMainForm&)> SourceSheet;
+    std::function<TVirtualFrame&(TMainForm&)> Source;
+    std::function<qw::TJumpButton*(TMainForm&)> Button;
+    std::function<QWidget*(TMainForm&)> TargetSheet;
+    std::function<TVirtualFrame&(TMainForm&)> Target;
+    // Two jumps, from two source lines, to these target positions.
+    int FirstLine, SecondLine;
+    std::int32_t FirstTarget, SecondTarget;
+};
+
+TEST_F(Jumps, AJumpShowsTheRecordAloneOnItsPageAndASecondReplacesIt) {
+    const std::vector<JumpCase> cases = {
+        {"stadium to its city", [](TMainForm& f) { return f.SheetStadium(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); },
+         [](TMainForm& f) { return f.StadiumFrame()->btCity; },
+         [](TMainForm& f) { return f.SheetCity(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.CityFrame(); }, 0, 3, 2, 1},
+        {"stadium to its nearby stadium", [](TMainForm& f) { return f.SheetStadium(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); },
+         [](TMainForm& f) { return f.StadiumFrame()->btStadium; },
+         [](TMainForm& f) { return f.SheetStadium(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); }, 0, 2, 3, 1},
+        {"competition to its continent", [](TMainForm& f) { return f.SheetClubComp(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
+         [](TMainForm& f) { return f.ClubCompFrame()->btContinent; },
+         [](TMainForm& f) { return f.SheetContinent(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ContinentFrame(); }, 1, 2, 2, 0},
+    };
+    ShowActive(*Form);
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualFrame& target = c.Target(*Form);
+        for (auto [line, position] :
+             {std::pair{c.FirstLine, c.FirstTarget}, std::pair{c.SecondLine, c.SecondTarget}}) {
+            ShowOn(c.SourceSheet(*Form), c.Source(*Form), line);
+            Click(c.Button(*Form));
+            EXPECT_EQ(Form->MainPageControl()->currentWidget(), c.TargetSheet(*Form));
+            EXPECT_EQ(target.RecordIndexes(), std::vector<std::int32_t>{position});
+            EXPECT_EQ(LineCount(target), 1);
+            EXPECT_EQ(target.edId->text(), QString::number(position));
+            EXPECT_TRUE(Shows(target));
+        }
+    }
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
+TEST_F(Jumps, AReferenceOutsideItsTableOffersNoJump) {
+    ShowActive(*Form);
+    ShowOn(Form->SheetCity(), *Form->CityFrame(), 1);
+    ShowOn(Form->SheetStadium(), *Form->StadiumFrame(), 2); // its city is 99
+    ASSERT_FALSE(Form->StadiumFrame()->btCity->isEnabled());
+    Click(Form->StadiumFrame()->btCity);
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStadium());
+    EXPECT_EQ(Form->CityFrame()->RecordIndexes(), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(Form->CityFrame()->edId->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
+TEST_F(Jumps, AJumpToAPositionOutsideTheTargetTableShowsNothing) {
+    Form->MainPageControl()->setCurrentWidget(Form->SheetStadium());
+    qw::TJumpButton button;
+    for (std::int32_t tag : {3, -1}) {
+        SCOPED_TRACE(tag);
+        button.SetTag(tag);
+        EXPECT_THROW(Form->CityClick(&button), rtl::ERangeError);
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStadium());
+        EXPECT_TRUE(Hidden(*Form->CityFrame()));
+    }
+}
+
+} // namespace
+} // namespace testing_support
