@@ -3,7 +3,10 @@
 #include "platform/runtime/RtlErrors.h"
 #include "tests/editors/PageTraits.h"
 
+#include "platform/widgets/qnComboBox.h"
+
 #include <QApplication>
+#include <QHBoxLayout>
 
 namespace testing_support {
 namespace {
@@ -292,6 +295,51 @@ TEST_F(FrameBaseTest, AFailedShowAfterAFillLeavesThePanelsHidden) {
     EXPECT_THROW(page.ShowItem(0), rtl::EConvertError);
     EXPECT_TRUE(Hidden(page));
     EXPECT_EQ(page.RecordIndexes(), std::vector<std::int32_t>{2});
+}
+
+// A page with an editable picker, as the later editors have.
+class TPickerFrame : public TContinentFrame {
+public:
+    qw::TComboBox* edPicker = new qw::TComboBox(EditPanel, true);
+    TPickerFrame() {
+        edPicker->setObjectName(QStringLiteral("edPicker"));
+        for (const char* item : {"none", "Alpha", "Beta"})
+            edPicker->AddItem(QString::fromLatin1(item));
+        AddEditLine()->addWidget(edPicker);
+        BindComboExit(edPicker);
+    }
+};
+
+TEST_F(FrameBaseTest, LeavingAnEditablePickerWithoutAChosenItemAsksForOne) {
+    OpenWith({"Europe"});
+    TPickerFrame page;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    struct Case {
+        const char* Typed; // nothing: an item is chosen from the list
+        int Chosen;
+        QStringList Messages;
+        int ItemAfter;
+    };
+    const std::vector<Case> cases = {
+        {"Bet", -1, {QStringLiteral("Choose value from list!")}, 0},
+        {"Beta", -1, {QStringLiteral("Choose value from list!")}, 0},
+        {nullptr, 2, {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "chosen");
+        Boxes.Clear();
+        page.edPicker->setFocus(Qt::TabFocusReason);
+        if (c.Typed) {
+            page.edPicker->lineEdit()->selectAll();
+            QTest::keyClicks(page.edPicker->lineEdit(), QString::fromLatin1(c.Typed));
+        } else {
+            page.edPicker->SetItemIndex(c.Chosen);
+        }
+        QTest::keyClick(page.edPicker, Qt::Key_Tab);
+        EXPECT_EQ(Boxes.All(), c.Messages);
+        EXPECT_EQ(page.edPicker->ItemIndex(), c.ItemAfter);
+    }
 }
 
 } // namespace
