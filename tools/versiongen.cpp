@@ -3,6 +3,9 @@
 //
 //   qn_versiongen OUT.cpp TABLE FILEVERSION PRODUCTVERSION
 //   e.g. qn_versiongen version.cpp 041904E3 2.4.2.27 1.0.0.0
+//
+// TABLE is the string table's language and code page. PRODUCTVERSION is only a string: the
+// fixed file and product numbers are both FILEVERSION's.
 #include "platform/widgets/qnVersionInfo.h"
 
 #include <cstdint>
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
     root.Type = 0;
     // VS_FIXEDFILEINFO
     for (std::uint32_t v :
-         {0xFEEF04BDu, 0x00010000u, fileMS, fileLS, productMS, productLS, 0x3Fu /* flags mask */,
+         {0xFEEF04BDu, 0x00010000u, fileMS, fileLS, fileMS, fileLS, 0x3Fu /* flags mask */,
           0u /* flags */, 0x00040004u /* NT, Win32 */, 1u /* application */, 0u, 0u, 0u})
         PutDWord(root.Value, v);
     root.ValueLength = static_cast<std::uint16_t>(root.Value.size());

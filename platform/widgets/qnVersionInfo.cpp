@@ -135,8 +135,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileVersionInfo(const std::string& 
     return std::nullopt;
 }
 
-std::optional<TVersionString> QueryVersionString(const std::vector<std::uint8_t>& block,
-                                                 std::string_view path) {
+namespace {
+
+std::uint32_t DWord(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return Word(b, at) | (static_cast<std::uint32_t>(Word(b, at + 2)) << 16);
+}
+
+// The node a path ("\StringFileInfo\041904E3\FileVersion"; "\" alone is the root) leads to.
+std::optional<TNode> FindNode(const std::vector<std::uint8_t>& block, std::string_view path) {
     auto node = NodeAt(block, 0, block.size());
     if (!node || !SameKey(node->Key, "VS_VERSION_INFO"))
         return std::nullopt;
@@ -163,7 +169,20 @@ std::optional<TVersionString> QueryVersionString(const std::vector<std::uint8_t>
             return std::nullopt;
         node = found;
     }
-    if (node->Type != 1)
+    return node;
+}
+
+// A binary value that lies wholly inside its node.
+bool HasBinaryValue(const TNode& node, std::size_t size) {
+    return node.Type == 0 && node.ValueLength >= size && node.Value + size <= node.End;
+}
+
+} // namespace
+
+std::optional<TVersionString> QueryVersionString(const std::vector<std::uint8_t>& block,
+                                                 std::string_view path) {
+    const auto node = FindNode(block, path);
+    if (!node || node->Type != 1)
         return std::nullopt;
     TVersionString value;
     value.Length = node->ValueLength;
@@ -174,6 +193,27 @@ std::optional<TVersionString> QueryVersionString(const std::vector<std::uint8_t>
         value.Chars += static_cast<char16_t>(Word(block, at));
     }
     return value;
+}
+
+std::optional<TFixedFileInfo> QueryFixedFileInfo(const std::vector<std::uint8_t>& block) {
+    const auto root = FindNode(block, "\\");
+    if (!root || !HasBinaryValue(*root, 52) || DWord(block, root->Value) != 0xFEEF04BD)
+        return std::nullopt;
+    TFixedFileInfo info;
+    info.FileVersionMS = DWord(block, root->Value + 8);
+    info.FileVersionLS = DWord(block, root->Value + 12);
+    info.ProductVersionMS = DWord(block, root->Value + 16);
+    info.ProductVersionLS = DWord(block, root->Value + 20);
+    return info;
+}
+
+std::optional<std::pair<std::uint16_t, std::uint16_t>>
+QueryTranslation(const std::vector<std::uint8_t>& block) {
+    const auto node = FindNode(block, "\\VarFileInfo\\Translation");
+    if (!node || !HasBinaryValue(*node, 4))
+        return std::nullopt;
+    return std::pair<std::uint16_t, std::uint16_t>{Word(block, node->Value),
+                                                   Word(block, node->Value + 2)};
 }
 
 std::string FileVersionText(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qw {
@@ -26,6 +27,17 @@ struct TVersionString {
 };
 std::optional<TVersionString> QueryVersionString(const std::vector<std::uint8_t>& block,
                                                  std::string_view path);
+
+// The fixed version numbers of a block (the root's VS_FIXEDFILEINFO).
+struct TFixedFileInfo {
+    std::uint32_t FileVersionMS = 0, FileVersionLS = 0;
+    std::uint32_t ProductVersionMS = 0, ProductVersionLS = 0;
+};
+std::optional<TFixedFileInfo> QueryFixedFileInfo(const std::vector<std::uint8_t>& block);
+
+// The first language and code page that "\VarFileInfo\Translation" names.
+std::optional<std::pair<std::uint16_t, std::uint16_t>>
+QueryTranslation(const std::vector<std::uint8_t>& block);
 
 // The FileVersion of the Russian/Windows-1251 string table of the file `path`, or "0.0.0.0"
 // when the file has none.
