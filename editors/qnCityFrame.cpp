@@ -8,7 +8,6 @@
 #include "store/qnCity.h"
 #include "store/qnNation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 TCityFrame::TCityFrame(QWidget* parent) : TVirtualFrame(parent) {
@@ -20,18 +19,14 @@ TCityFrame::TCityFrame(QWidget* parent) : TVirtualFrame(parent) {
 void TCityFrame::BuildNationLine() {
     btNation = MakeJumpButton("btNation");
     edNation = MakeBoldLabel("edNation");
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(btNation);
-    line->addWidget(edNation);
+    AddEditLine({btNation, edNation});
 }
 
 void TCityFrame::BuildCoordsLine() {
     laCoords = MakeLabel("laCoords", QStringLiteral("Lantitude, Longitude"));
     edCoords = MakeBoldLabel("edCoords");
     laCoords->setBuddy(edCoords);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laCoords);
-    line->addWidget(edCoords);
+    AddEditLine({laCoords, edCoords});
 }
 
 void TCityFrame::BuildAttractionLine() {
@@ -44,9 +39,7 @@ void TCityFrame::BuildAttractionLine() {
                                                    .ZeroEmpty = true,
                                                    .InitialValue = 1});
     laAttraction->setBuddy(edAttraction);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laAttraction);
-    line->addWidget(edAttraction);
+    AddEditLine({laAttraction, edAttraction});
 }
 
 std::int32_t TCityFrame::RecordCount() const {

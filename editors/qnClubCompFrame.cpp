@@ -8,7 +8,6 @@
 #include "store/qnContinent.h"
 #include "store/qnNation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,17 +44,13 @@ TClubCompFrame::TClubCompFrame(QWidget* parent) : TVirtualFrame(parent) {
 void TClubCompFrame::BuildNationLine() {
     btNation = MakeJumpButton("btNation");
     edNation = MakeBoldLabel("edNation");
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(btNation);
-    line->addWidget(edNation);
+    AddEditLine({btNation, edNation});
 }
 
 void TClubCompFrame::BuildContinentLine() {
     btContinent = MakeJumpButton("btContinent");
     edContinent = MakeBoldLabel("edContinent");
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(btContinent);
-    line->addWidget(edContinent);
+    AddEditLine({btContinent, edContinent});
 }
 
 void TClubCompFrame::BuildReputationLine() {
@@ -68,9 +63,7 @@ void TClubCompFrame::BuildReputationLine() {
                                                    .ZeroEmpty = true,
                                                    .InitialValue = 20});
     laReputation->setBuddy(edReputation);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laReputation);
-    line->addWidget(edReputation);
+    AddEditLine({laReputation, edReputation});
 }
 
 std::int32_t TClubCompFrame::RecordCount() const {

@@ -3,7 +3,6 @@
 #include "platform/widgets/qnRxCalcEdit.h"
 #include "store/qnContinent.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +16,7 @@ TContinentFrame::TContinentFrame(QWidget* parent) : TVirtualFrame(parent) {
 
 void TContinentFrame::BuildFederationLine() {
     edFederation = MakeBoldLabel("edFederation");
-    AddEditLine()->addWidget(edFederation);
+    AddEditLine({edFederation});
 }
 
 void TContinentFrame::BuildStrengthLine() {
@@ -30,9 +29,7 @@ void TContinentFrame::BuildStrengthLine() {
                                                .ZeroEmpty = false,
                                                .InitialValue = 0.95});
     laRegionalStrength->setBuddy(edStrength);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laRegionalStrength);
-    line->addWidget(edStrength);
+    AddEditLine({laRegionalStrength, edStrength});
 }
 
 std::int32_t TContinentFrame::RecordCount() const {

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -36,10 +35,7 @@ void TStadiumFrame::BuildCityLine() {
     btCity = MakeJumpButton("btCity");
     edCity = MakeBoldLabel("edCity");
     laCity->setBuddy(btCity);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laCity);
-    line->addWidget(btCity);
-    line->addWidget(edCity);
+    AddEditLine({laCity, btCity, edCity});
 }
 
 qw::TRxCalcEdit* TStadiumFrame::MakeCapacityEdit(const char* name) {
@@ -74,14 +70,14 @@ void TStadiumFrame::BuildCapacityGroup() {
     rows->addWidget(edSeatCap, 1, 1);
     rows->addWidget(laExpCap, 2, 0);
     rows->addWidget(edExpCap, 2, 1);
-    AddEditLine()->addWidget(CapGroupBox);
+    AddEditLine({CapGroupBox});
 }
 
 QCheckBox* TStadiumFrame::BuildFlagLine(const char* name, const QString& caption) {
     auto* box = new QCheckBox(caption, EditPanel);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(qw::TahomaFont(8, true));
-    AddEditLine()->addWidget(box);
+    AddEditLine({box});
     return box;
 }
 
@@ -90,10 +86,7 @@ void TStadiumFrame::BuildNearbyLine() {
     btStadium = MakeJumpButton("btStadium");
     edNearby = MakeBoldLabel("edNearby");
     laNearby->setBuddy(btStadium);
-    QHBoxLayout* line = AddEditLine();
-    line->addWidget(laNearby);
-    line->addWidget(btStadium);
-    line->addWidget(edNearby);
+    AddEditLine({laNearby, btStadium, edNearby});
 }
 
 std::int32_t TStadiumFrame::RecordCount() const {

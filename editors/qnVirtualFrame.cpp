@@ -128,8 +128,8 @@ void TVirtualFrame::BuildEditPanel() {
     edId->setText(QStringLiteral("edId"));
     edName = MakeBoldLabel("edName");
     edName->setText(QStringLiteral("edName"));
-    AddEditLine()->addWidget(edId);
-    AddEditLine()->addWidget(edName);
+    AddEditLine({edId});
+    AddEditLine({edName});
 }
 
 void TVirtualFrame::BuildBottomPanel() {
@@ -161,13 +161,14 @@ void TVirtualFrame::BuildBottomPanel() {
             [this] { qw::Guarded([this] { btUpdateClick(); }); });
 }
 
-QHBoxLayout* TVirtualFrame::AddEditLine() {
+void TVirtualFrame::AddEditLine(std::initializer_list<QWidget*> controls) {
     auto* line = new QHBoxLayout;
     line->setSpacing(6);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (QWidget* control : controls)
+        line->addWidget(control);
+    line->addStretch(1);
     // Lines go above the stretch that keeps them at the top of the panel.
     FEditLines->insertLayout(FEditLines->count() - 1, line);
-    return line;
 }
 
 void TVirtualFrame::AddListButton(QPushButton* button) {
@@ -205,6 +206,7 @@ qw::TRxCalcEdit* TVirtualFrame::MakeNumberEdit(const char* name, const TNumberSe
     edit->SetZeroEmpty(settings.ZeroEmpty);
     edit->SetCheckOnExit(true);
     edit->SetValue(settings.InitialValue);
+    edit->setFixedWidth(settings.MaxLength > 4 ? 121 : 65);
     return edit;
 }
 

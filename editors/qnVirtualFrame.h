@@ -118,9 +118,10 @@ protected:
 
     bool HasRecord(std::int32_t r) const { return r >= 0 && r < RecordCount(); }
 
-    // Layout helpers for the derived frames: a new line at the bottom of the edit panel, a
-    // button to the right of the last one in the button panel, labels in the page's fonts.
-    QHBoxLayout* AddEditLine();
+    // Layout helpers for the derived frames: a new line of controls, left to right, at the
+    // bottom of the edit panel; a button to the right of the last one in the button panel;
+    // labels in the page's fonts.
+    void AddEditLine(std::initializer_list<QWidget*> controls);
     void AddListButton(QPushButton* button);
     QLabel* MakeLabel(const char* name, const QString& caption);
     QLabel* MakeBoldLabel(const char* name);

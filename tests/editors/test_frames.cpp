@@ -305,7 +305,7 @@ public:
         edPicker->setObjectName(QStringLiteral("edPicker"));
         for (const char* item : {"none", "Alpha", "Beta"})
             edPicker->AddItem(QString::fromLatin1(item));
-        AddEditLine()->addWidget(edPicker);
+        AddEditLine({edPicker});
         BindComboExit(edPicker);
     }
 };
