@@ -65,7 +65,9 @@ QIcon CalendarIcon() {
 }
 
 rtl::EConvertError InvalidDate(const QString& text) {
-    return rtl::EConvertError("'" + text.toStdString() + "' is not a valid date");
+    // Joined as a QString: GCC 12 warns falsely about "..." + std::string&& when optimising.
+    return rtl::EConvertError(
+        (QLatin1Char('\'') + text + QStringLiteral("' is not a valid date")).toStdString());
 }
 
 } // namespace
