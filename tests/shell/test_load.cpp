@@ -215,7 +215,8 @@ TEST_F(LoadCommand, LoadsASoundSavegameWithTheStaffPageInFront) {
     EXPECT_EQ(plContinents->RecCount, 1);
     EXPECT_EQ(plStadiums->RecCount, 14);
     EXPECT_EQ(plStaffs->NonPlayers.RecCount, 12);
-    EXPECT_EQ(plStadiums->Records[13].ID, 0x0E0E0E0E);
+    const std::int32_t lastId = plStadiums->Records[13].ID; // a packed field: copy it first
+    EXPECT_EQ(lastId, 0x0E0E0E0E);
     // The savegame stays open for the frames' writes, and the menu keeps its other entries.
     ASSERT_NE(SaveGameStream, nullptr);
     EXPECT_EQ(OpenFilesUnder(Dir.Path()).size(), 1u);
