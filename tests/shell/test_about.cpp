@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImageReader>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace testing_support;
@@ -114,6 +115,15 @@ TEST_F(AboutWindow, ClosesWithEnterOrOkButNotWithEscape) {
     QTest::mouseClick(about.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutWindow, IsCentredOnTheScreen) {
+    TAboutForm about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QPoint centre = about.frameGeometry().center();
+    const QPoint screen = about.screen()->availableGeometry().center();
+    EXPECT_LE((centre - screen).manhattanLength(), 2);
 }
 
 class AboutCommand : public ShellTest {};
