@@ -15,6 +15,7 @@
 #include "store/qnSearch.h"
 #include "store/qnStadium.h"
 #include "store/qnStaff.h"
+#include "tests/support/StoreLists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,16 +31,7 @@ std::string SavePath;
 
 void LoadAllLists() {
     OpenSaveGame(SavePath);
-    plContinents->Load();
-    plOfficials->Load();
-    plNames->Load();
-    plCities->Load();
-    plNations->Load();
-    plClubs->Load();
-    plClubComps->Load();
-    plStaffs->Load();
-    plPreferences->Load();
-    plStadiums->Load();
+    testing_support::LoadAllLists();
 }
 
 // Gives every list's memory back, so that each load allocates and fills its tables anew

@@ -15,6 +15,7 @@
 #include "store/qnStaff.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/SaveGameBuilder.h"
+#include "tests/support/StoreLists.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -54,19 +55,6 @@ template <class R> Bytes BytesOf(const R& r) {
     Bytes bytes(sizeof(R));
     std::memcpy(bytes.data(), &r, sizeof(R));
     return bytes;
-}
-
-inline void LoadAllLists() {
-    plContinents->Load();
-    plOfficials->Load();
-    plNames->Load();
-    plCities->Load();
-    plNations->Load();
-    plClubs->Load();
-    plClubComps->Load();
-    plStaffs->Load();
-    plPreferences->Load();
-    plStadiums->Load();
 }
 
 class EditorTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include "store/qnStaff.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/SaveGameBuilder.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/StoreLists.h"
 
 #include <QAction>
 #include <QLabel>
@@ -98,28 +100,6 @@ inline int OpenDescriptorCount() {
     return count;
 }
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : FName(name) {
-        if (const char* old = std::getenv(name))
-            FOld = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
-
 class ShellTest : public ::testing::Test {
 protected:
     TempDir Dir;
@@ -147,16 +127,7 @@ protected:
         const auto path = Dir.File("reset.sav");
         EmptySaveGame().WriteTo(path);
         OpenSaveGame(path.string());
-        plContinents->Load();
-        plOfficials->Load();
-        plNames->Load();
-        plCities->Load();
-        plNations->Load();
-        plClubs->Load();
-        plClubComps->Load();
-        plStaffs->Load();
-        plPreferences->Load();
-        plStadiums->Load();
+        LoadAllLists();
         FreeSaveGame();
         std::filesystem::remove(path);
     }

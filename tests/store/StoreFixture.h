@@ -13,6 +13,7 @@
 #include "store/qnStadium.h"
 #include "store/qnStaff.h"
 #include "tests/support/SaveGameBuilder.h"
+#include "tests/support/StoreLists.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +36,6 @@ template <class R> R Blank(std::int32_t id) {
     if constexpr (requires { r.ID; })
         r.ID = id;
     return r;
-}
-
-inline void LoadAllLists() {
-    plContinents->Load();
-    plOfficials->Load();
-    plNames->Load();
-    plCities->Load();
-    plNations->Load();
-    plClubs->Load();
-    plClubComps->Load();
-    plStaffs->Load();
-    plPreferences->Load();
-    plStadiums->Load();
 }
 
 class StoreTest : public ::testing::Test {

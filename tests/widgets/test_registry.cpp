@@ -3,6 +3,7 @@
 #include "platform/runtime/RtlErrors.h"
 #include "platform/widgets/qnRegistry.h"
 #include "tests/support/SaveGameBuilder.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,6 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : FName(name) {
-        if (const char* old = std::getenv(name))
-            FOld = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 const QString GameKey = QStringLiteral("Software\\Brandelmoor Ltd\\Pitchlord 99-00");
 
