@@ -11,7 +11,7 @@ std::int32_t TplTableInfo::ReadDescriptor() {
     const std::int64_t bytes = static_cast<std::int64_t>(RecCount) * RecSize;
     if (RecCount > 0 && (TableOffset < 0 || bytes > OpenStream().Size())) {
         RecCount = 0;
-        throw rtl::EReadError();
+        return -1;
     }
     return RecCount;
 }

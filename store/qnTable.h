@@ -28,8 +28,8 @@ struct TplTableInfo {
     void WriteAt(std::int64_t place, const void* data) const;
 
 protected:
-    // Reads the descriptor and decides how many records to hold; raises before any record
-    // is read when the count is negative or the table cannot lie inside the file.
+    // Reads the descriptor and returns how many records to hold; raises ERangeError for a
+    // negative count. Returns -1 for a table that cannot lie inside the file.
     std::int32_t ReadDescriptor();
     void ReadRecords(void* data, std::size_t count) const;
 };
@@ -45,6 +45,10 @@ template <class TRecord> struct TplReadTable : TplTableInfo {
 
     void Load() {
         const std::int32_t count = ReadDescriptor();
+        if (count < 0) {
+            Records.clear();
+            throw rtl::EReadError();
+        }
         try {
             Records.resize(static_cast<std::size_t>(count));
         } catch (const std::bad_alloc&) {

@@ -116,11 +116,18 @@ TEST_F(RecordLists, AShortNameTableStopsTheLaterNameTables) {
 
 TEST_F(RecordLists, ATableThatCannotFitInTheFileIsRefusedWithoutAllocatingIt) {
     // 2 GiB of records in a file of a few kilobytes: refused up front, held as empty.
+    SaveGameBuilder good = EmptySaveGame();
+    std::vector<TplStaff> people(3, TplStaff{});
+    good.Records(SlotStaff, people);
+    Open(good);
+    TplStaffs staff;
+    staff.Load();
+    ASSERT_EQ(staff.Records.size(), 3u);
+
     SaveGameBuilder b = EmptySaveGame();
     b.Descriptor(SlotStaff, 6000, 0x7FFFFFF0);
     b.Descriptor(SlotCities, -56, 56);
     Open(b);
-    TplStaffs staff;
     EXPECT_THROW(staff.Load(), rtl::EReadError);
     EXPECT_EQ(staff.RecCount, 0);
     EXPECT_TRUE(staff.Records.empty());
