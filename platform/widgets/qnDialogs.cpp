@@ -8,7 +8,9 @@
 namespace qw {
 namespace {
 
-QString Title() { return QApplication::applicationDisplayName(); }
+QString Title() {
+    return QApplication::applicationDisplayName();
+}
 
 class TRealDialogs final : public TDialogs {
 public:
@@ -54,9 +56,13 @@ TDialogs* Current = nullptr;
 
 } // namespace
 
-TDialogs& Dialogs() { return Current ? *Current : RealDialogs; }
+TDialogs& Dialogs() {
+    return Current ? *Current : RealDialogs;
+}
 
-void SetDialogs(TDialogs* dialogs) { Current = dialogs; }
+void SetDialogs(TDialogs* dialogs) {
+    Current = dialogs;
+}
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar('.'))
@@ -68,6 +74,8 @@ void ShowException(const std::exception& error) {
     Dialogs().ShowError(ErrorBoxText(QString::fromUtf8(error.what())));
 }
 
-void ShowUnknownException() { Dialogs().ShowError(ErrorBoxText(QStringLiteral("Unknown error"))); }
+void ShowUnknownException() {
+    Dialogs().ShowError(ErrorBoxText(QStringLiteral("Unknown error")));
+}
 
 } // namespace qw

@@ -30,8 +30,12 @@ TDialogs& Dialogs();
 // Installs dialogs (nullptr restores the real ones); the caller keeps ownership.
 void SetDialogs(TDialogs* dialogs);
 
-inline void ShowMessage(const QString& text) { Dialogs().ShowMessage(text); }
-inline bool Confirm(const QString& text) { return Dialogs().Confirm(text); }
+inline void ShowMessage(const QString& text) {
+    Dialogs().ShowMessage(text);
+}
+inline bool Confirm(const QString& text) {
+    return Dialogs().Confirm(text);
+}
 
 // The text an error box shows for a message: a full stop is appended when the message's
 // last character sorts after ".".

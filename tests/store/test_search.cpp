@@ -23,9 +23,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SearchCase{"Europ", "Europe", true}, SearchCase{"europ", "Europe", false},
                       SearchCase{"", "Europe", false}, SearchCase{"", "", false},
                       SearchCase{"pe", "Europe", true}, SearchCase{"Europe!", "Europe", false},
-                      SearchCase{" Europe", "Europe", false},
-                      SearchCase{"a b", "Ana  b", false}, SearchCase{"a b", "Ana b", true},
-                      SearchCase{"\x8A", "\x8A" "koda", true},
+                      SearchCase{" Europe", "Europe", false}, SearchCase{"a b", "Ana  b", false},
+                      SearchCase{"a b", "Ana b", true},
+                      SearchCase{"\x8A",
+                                 "\x8A"
+                                 "koda",
+                                 true},
                       SearchCase{"aab", "aaab", true},
                       SearchCase{"e", std::string_view("\0e", 2), true}));
 
