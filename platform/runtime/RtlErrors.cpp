@@ -7,13 +7,15 @@ std::string FormatMessage(const std::string& pattern, std::initializer_list<std:
     auto arg = args.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            char spec = pattern[i + 1];
-            if (spec == '%') {
+            char conversion = pattern[i + 1];
+            if (conversion == '%') {
                 out += '%';
                 ++i;
                 continue;
             }
-            if ((spec == 'd' || spec == 's' || spec == 'g' || spec == 'f') && arg != args.end()) {
+            if ((conversion == 'd' || conversion == 's' || conversion == 'g' ||
+                 conversion == 'f') &&
+                arg != args.end()) {
                 out += *arg++;
                 ++i;
                 continue;

@@ -13,6 +13,7 @@
 #include "store/qnPreference.h"
 #include "store/qnStadium.h"
 #include "store/qnStaff.h"
+#include "tests/support/ByteExpectations.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/SaveGameBuilder.h"
 #include "tests/support/StoreLists.h"
@@ -48,6 +49,14 @@ template <class R> R Patterned(std::int32_t id) {
     for (std::size_t i = 0; i < sizeof(R); ++i)
         bytes[i] = static_cast<unsigned char>(0x11 + i * 29 + static_cast<std::size_t>(id) * 3);
     r.ID = id;
+    return r;
+}
+
+// A record of the given position and name, zero elsewhere.
+template <class R> R Named(std::int32_t id, const std::string& name) {
+    R r{};
+    r.ID = id;
+    SetText(r.Name, name);
     return r;
 }
 
@@ -146,17 +155,6 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-}
-
-// Expects that only the bytes in [from, from + count) may differ between two file images.
-inline void ExpectOutsideUnchanged(const Bytes& before, const Bytes& after, std::size_t from,
-                                   std::size_t count) {
-    ASSERT_EQ(before.size(), after.size()) << "the file's size changed";
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (i >= from && i < from + count)
-            continue;
-        ASSERT_EQ(before[i], after[i]) << "byte " << i << " outside the record changed";
-    }
 }
 
 inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {

@@ -11,13 +11,6 @@
 namespace testing_support {
 namespace {
 
-template <class R> R Named(std::int32_t id, const std::string& name) {
-    R r{};
-    r.ID = id;
-    SetText(r.Name, name);
-    return r;
-}
-
 // Every control of a page is found under its name.
 struct NamedControls {
     const char* Page;

@@ -117,7 +117,7 @@ TYPED_TEST(PageTest, SaveWritesTheShownRecordAndNothingElse) {
 
     const std::size_t place = this->Place(1);
     const std::size_t size = sizeof(typename TypeParam::Record);
-    ExpectOutsideUnchanged(before, after, place, size);
+    ExpectOnlyChanged(before, after, place, size);
     typename TypeParam::Record expected = this->Stored[1];
     TypeParam::Store(expected, TypeParam::TypedInsideValue);
     EXPECT_EQ(Slice(after, place, size), BytesOf(expected));

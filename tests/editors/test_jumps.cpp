@@ -18,13 +18,6 @@
 namespace testing_support {
 namespace {
 
-template <class R> R Named(std::int32_t id, const std::string& name) {
-    R r{};
-    r.ID = id;
-    SetText(r.Name, name);
-    return r;
-}
-
 TplStadium Stadium(std::int32_t id, std::int32_t city, std::int32_t nearby) {
     TplStadium s = Named<TplStadium>(id, "Ground " + std::to_string(id));
     s.City = city;

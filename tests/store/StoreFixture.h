@@ -12,6 +12,7 @@
 #include "store/qnPreference.h"
 #include "store/qnStadium.h"
 #include "store/qnStaff.h"
+#include "tests/support/ByteExpectations.h"
 #include "tests/support/SaveGameBuilder.h"
 #include "tests/support/StoreLists.h"
 
@@ -50,17 +51,5 @@ protected:
     Bytes FileBytes() const { return ReadFile(SavePath); }
     void TearDown() override { FreeSaveGame(); }
 };
-
-// Expects that only the bytes in [from, from + count) differ between two file images of the
-// same size.
-inline void ExpectOnlyChanged(const Bytes& before, const Bytes& after, std::size_t from,
-                              std::size_t count) {
-    ASSERT_EQ(before.size(), after.size()) << "the file's size changed";
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (i >= from && i < from + count)
-            continue;
-        ASSERT_EQ(before[i], after[i]) << "byte " << i << " outside the record changed";
-    }
-}
 
 } // namespace testing_support
