@@ -4,6 +4,7 @@
 #include "platform/widgets/qnFonts.h"
 #include "platform/widgets/qnRegistry.h"
 #include "shell/qnAbout.h"
+#include "shell/qnBind.h"
 #include "store/qnCity.h"
 #include "store/qnClub.h"
 #include "store/qnClubComp.h"
@@ -68,11 +69,6 @@ QString StartFolder() {
     return folder.isEmpty() ? QString() : qw::LocalFolderOf(folder);
 }
 
-template <class Handler> void Bind(TMainForm* form, QAction* action, Handler handler) {
-    QObject::connect(action, &QAction::triggered, form,
-                     [form, action, handler] { qw::Guarded([&] { (form->*handler)(action); }); });
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -111,11 +107,11 @@ void TMainForm::BuildMenu() {
     FDoIt2 = bar->addAction(QStringLiteral("Stupidity2"));
     FDoIt2->setObjectName(QStringLiteral("DoIt2"));
 
-    Bind(this, FLoadItem, &TMainForm::LoadItemClick);
-    Bind(this, FExitItem, &TMainForm::ExitItemClick);
-    Bind(this, FAboutItem, &TMainForm::AboutItemClick);
-    Bind(this, FDoIt1, &TMainForm::DoIt1Click);
-    Bind(this, FDoIt2, &TMainForm::DoIt2Click);
+    BindHandler(this, FLoadItem, &QAction::triggered, &TMainForm::LoadItemClick);
+    BindHandler(this, FExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
+    BindHandler(this, FAboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
+    BindHandler(this, FDoIt1, &QAction::triggered, &TMainForm::DoIt1Click);
+    BindHandler(this, FDoIt2, &QAction::triggered, &TMainForm::DoIt2Click);
 }
 
 void TMainForm::BuildPages() {

@@ -8,6 +8,7 @@
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnJumpButton.h"
+#include "shell/qnBind.h"
 
 #include <QAbstractButton>
 #include <QLayout>
@@ -20,13 +21,6 @@ template <class Frame> Frame* PutOnSheet(QWidget* sheet) {
     auto* frame = new Frame(sheet);
     sheet->layout()->addWidget(frame);
     return frame;
-}
-
-// The frames know nothing of the main window: their buttons are bound here, each click
-// running its handler with the button as Sender.
-void Bind(TMainForm* form, QAbstractButton* button, void (TMainForm::*handler)(QObject*)) {
-    QObject::connect(button, &QAbstractButton::clicked, form,
-                     [form, button, handler] { qw::Guarded([&] { (form->*handler)(button); }); });
 }
 
 // Lists the record that the clicked jump button names, alone, on the target page and brings
@@ -43,19 +37,24 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
 
 } // namespace
 
+// The frames know nothing of the main window: their buttons are bound here.
 void TMainForm::CreateFrames() {
     FContinentFrame = PutOnSheet<TContinentFrame>(FSheetContinent);
     FCityFrame = PutOnSheet<TCityFrame>(FSheetCity);
     FClubCompFrame = PutOnSheet<TClubCompFrame>(FSheetClubComp);
     FStadiumFrame = PutOnSheet<TStadiumFrame>(FSheetStadium);
 
-    Bind(this, FContinentFrame->btListNation, &TMainForm::ContinentFramebtListNationClick);
-    Bind(this, FCityFrame->btNation, &TMainForm::NationClick);
-    Bind(this, FClubCompFrame->btNation, &TMainForm::NationClick);
-    Bind(this, FClubCompFrame->btContinent, &TMainForm::ContinentClick);
-    Bind(this, FClubCompFrame->btListClub, &TMainForm::ClubCompFramebtListClubClick);
-    Bind(this, FStadiumFrame->btCity, &TMainForm::CityClick);
-    Bind(this, FStadiumFrame->btStadium, &TMainForm::StadiumClick);
+    BindHandler(this, FContinentFrame->btListNation, &QAbstractButton::clicked,
+                &TMainForm::ContinentFramebtListNationClick);
+    BindHandler(this, FCityFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FClubCompFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FClubCompFrame->btContinent, &QAbstractButton::clicked,
+                &TMainForm::ContinentClick);
+    BindHandler(this, FClubCompFrame->btListClub, &QAbstractButton::clicked,
+                &TMainForm::ClubCompFramebtListClubClick);
+    BindHandler(this, FStadiumFrame->btCity, &QAbstractButton::clicked, &TMainForm::CityClick);
+    BindHandler(this, FStadiumFrame->btStadium, &QAbstractButton::clicked,
+                &TMainForm::StadiumClick);
 }
 
 void TMainForm::FillLookups() {}

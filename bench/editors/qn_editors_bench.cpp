@@ -40,6 +40,30 @@ void MakeSaveGame(const std::filesystem::path& path) {
     testing_support::EmptySaveGame().Records(testing_support::SlotStadiums, stadiums).WriteTo(path);
 }
 
+// A list view of the editor page's list size over a string list model, on a shown window.
+struct TPlainList {
+    QWidget Window;
+    QListView View{&Window};
+    QStringListModel Model;
+
+    TPlainList() {
+        Window.resize(684, 407);
+        View.setGeometry(0, 0, 171, 345);
+        View.setUniformItemSizes(true);
+        View.setModel(&Model);
+        Window.show();
+    }
+};
+
+// The list texts of every stadium, as the page shows them.
+QStringList StadiumTexts() {
+    QStringList texts;
+    texts.reserve(RecordCount);
+    for (const TplStadium& s : plStadiums->Records)
+        texts.append(QString::fromStdString(rtl::SingleByteToUtf8(FixedBytes(s.Name))));
+    return texts;
+}
+
 // View All on the stadiums page, until the list's first lines are laid out and drawn.
 void BM_FrameViewAll(benchmark::State& state) {
     TStadiumFrame frame;
@@ -56,20 +80,11 @@ void BM_FrameViewAll(benchmark::State& state) {
 // The texts built from the records, into a string list model, shown by a list view of the
 // same size.
 void BM_StringListFill(benchmark::State& state) {
-    QWidget window;
-    window.resize(684, 407);
-    QListView view(&window);
-    view.setGeometry(0, 0, 171, 345);
-    view.setUniformItemSizes(true);
-    QStringListModel model;
-    view.setModel(&model);
-    window.show();
+    TPlainList list;
+    QStringListModel& model = list.Model;
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        QStringList texts;
-        texts.reserve(RecordCount);
-        for (const TplStadium& s : plStadiums->Records)
-            texts.append(QString::fromStdString(rtl::SingleByteToUtf8(FixedBytes(s.Name))));
+        const QStringList texts = StadiumTexts();
         model.setStringList(texts);
         QCoreApplication::processEvents();
     }
@@ -79,17 +94,9 @@ void BM_StringListFill(benchmark::State& state) {
 
 // The same with the texts made beforehand: only the model's fill and the view's layout.
 void BM_StringListFillPrebuilt(benchmark::State& state) {
-    QWidget window;
-    window.resize(684, 407);
-    QListView view(&window);
-    view.setGeometry(0, 0, 171, 345);
-    view.setUniformItemSizes(true);
-    QStringListModel model;
-    view.setModel(&model);
-    window.show();
-    QStringList texts;
-    for (const TplStadium& s : plStadiums->Records)
-        texts.append(QString::fromStdString(rtl::SingleByteToUtf8(FixedBytes(s.Name))));
+    TPlainList list;
+    QStringListModel& model = list.Model;
+    const QStringList texts = StadiumTexts();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         model.setStringList(texts);
