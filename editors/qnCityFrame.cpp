@@ -58,12 +58,8 @@ void TCityFrame::ShowRecord(std::int32_t r) {
     const TplCity& city = plCities->Records[static_cast<std::size_t>(r)];
     edId->setText(QString::number(r));
     edName->setText(ShownText(FixedBytes(city.Name)));
-    // A nation outside the nation table is not read: the line says so and the jump is off.
-    const std::int32_t nationIndex = city.Nation;
-    const TplNation* nation = HeldRecord(*plNations, nationIndex);
-    edNation->setText(nation ? ShownText(FixedBytes(nation->ShortName)) : QStringLiteral("none"));
-    btNation->SetTag(nationIndex);
-    btNation->setEnabled(nation != nullptr);
+    ShowReference(*plNations, city.Nation, edNation, btNation,
+                  [](const TplNation& n) { return FixedBytes(n.ShortName); });
     const rtl::TFormatSettings settings = qw::LocaleFormatSettings();
     edCoords->setText(QString::fromStdString(rtl::FormatFloat("00.000", city.Latitude, settings) +
                                              ", " +
@@ -74,5 +70,5 @@ void TCityFrame::ShowRecord(std::int32_t r) {
 void TCityFrame::SaveRecord(std::int32_t p) {
     TplCity& city = plCities->Records[static_cast<std::size_t>(p)];
     city.Attraction = rtl::CheckedNarrow<std::uint8_t>(edAttraction->AsInteger());
-    plCities->WriteRecord(city.ID);
+    plCities->WriteRecord(p);
 }

@@ -11,27 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-// Shows the name of the referenced record, or "none" for a negative reference and for one
-// outside its table (which is never read); only a shown record can be jumped to. A button
-// without a record keeps the Tag it had.
-template <class R>
-void ShowReference(const TplReadTable<R>& table, std::int32_t index, QLabel* line,
-                   qw::TJumpButton* button) {
-    const R* record = HeldRecord(table, index);
-    if (!record) {
-        line->setText(QStringLiteral("none"));
-        button->setEnabled(false);
-        return;
-    }
-    line->setText(QString::fromStdString(rtl::SingleByteToUtf8(FixedBytes(record->Name))));
-    button->setEnabled(true);
-    button->SetTag(index);
-}
-
-} // namespace
-
 TClubCompFrame::TClubCompFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildNationLine();
     BuildContinentLine();
@@ -84,12 +63,18 @@ void TClubCompFrame::ShowRecord(std::int32_t r) {
     edName->setText(
         JoinedText({FixedBytes(comp.Name), FixedBytes(comp.ShortName), FixedBytes(comp.Code)}));
     edReputation->SetAsInteger(comp.Reputation);
-    ShowReference(*plNations, comp.Nation, edNation, btNation);
-    ShowReference(*plContinents, comp.Continent, edContinent, btContinent);
+    ShowReference(
+        *plNations, comp.Nation, edNation, btNation,
+        [](const TplNation& n) { return FixedBytes(n.Name); }, QStringLiteral("none"),
+        TTagRule::OnlyWhenShown);
+    ShowReference(
+        *plContinents, comp.Continent, edContinent, btContinent,
+        [](const TplContinent& c) { return FixedBytes(c.Name); }, QStringLiteral("none"),
+        TTagRule::OnlyWhenShown);
 }
 
 void TClubCompFrame::SaveRecord(std::int32_t p) {
     TplClubComp& comp = plClubComps->Records[static_cast<std::size_t>(p)];
     comp.Reputation = rtl::CheckedNarrow<std::uint16_t>(edReputation->AsInteger());
-    plClubComps->WriteRecord(comp.ID);
+    plClubComps->WriteRecord(p);
 }

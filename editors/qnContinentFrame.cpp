@@ -57,5 +57,5 @@ void TContinentFrame::ShowRecord(std::int32_t r) {
 void TContinentFrame::SaveRecord(std::int32_t p) {
     TplContinent& continent = plContinents->Records[static_cast<std::size_t>(p)];
     continent.RegionalStrength = edStrength->Value();
-    plContinents->WriteRecord(continent.ID);
+    plContinents->WriteRecord(p);
 }

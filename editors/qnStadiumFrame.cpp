@@ -110,27 +110,17 @@ void TStadiumFrame::ShowRecord(std::int32_t r) {
     edId->setText(QString::number(stadium.ID));
     edName->setText(ShownText(FixedBytes(stadium.Name)));
 
-    // References outside their tables are not read: the line shows "none", the jump is off.
-    const std::int32_t cityIndex = stadium.City;
-    const TplCity* city = HeldRecord(*plCities, cityIndex);
-    edCity->setText(city ? ShownText(FixedBytes(city->Name)) : QStringLiteral("none"));
-    btCity->SetTag(cityIndex);
-    btCity->setEnabled(city != nullptr);
+    ShowReference(*plCities, stadium.City, edCity, btCity,
+                  [](const TplCity& c) { return FixedBytes(c.Name); });
 
     edCap->SetAsInteger(stadium.Capacity);
     edSeatCap->SetAsInteger(stadium.SeatingCapacity);
     edExpCap->SetAsInteger(stadium.ExpansionCapacity);
 
-    const std::int32_t nearbyIndex = stadium.NearbyStadium;
-    const TplStadium* nearby = nearbyIndex == -1 ? nullptr : HeldRecord(*plStadiums, nearbyIndex);
-    if (nearby) {
-        edNearby->setText(ShownText(FixedBytes(nearby->Name)));
-        btStadium->SetTag(nearbyIndex);
-        btStadium->setEnabled(true);
-    } else {
-        edNearby->setText(QStringLiteral("none"));
-        btStadium->setEnabled(false);
-    }
+    ShowReference(
+        *plStadiums, stadium.NearbyStadium, edNearby, btStadium,
+        [](const TplStadium& s) { return FixedBytes(s.Name); }, QStringLiteral("none"),
+        TTagRule::OnlyWhenShown);
 
     edCovered->setChecked(stadium.Covered != 0);
     edUnderSoilHeating->setChecked(stadium.UnderSoilHeating != 0);
@@ -143,5 +133,5 @@ void TStadiumFrame::SaveRecord(std::int32_t p) {
     stadium.ExpansionCapacity = static_cast<std::int32_t>(edExpCap->AsInteger());
     stadium.Covered = edCovered->isChecked() ? FlagSet : 0;
     stadium.UnderSoilHeating = edUnderSoilHeating->isChecked() ? FlagSet : 0;
-    plStadiums->WriteRecord(stadium.ID);
+    plStadiums->WriteRecord(p);
 }

@@ -320,6 +320,7 @@ void TVirtualFrame::ShowItem(std::int32_t ListPosition) {
     if (!HasRecord(r))
         throw rtl::ERangeError();
     FShownWhole = false;
+    FShownRecord = r;
     ShowRecord(r);
     ShowPanels();
     FShownWhole = true;
@@ -363,15 +364,12 @@ void TVirtualFrame::btUpdateClick() {
         qw::ShowMessage(QStringLiteral("Record not shown completely. Show it again to save it."));
         return;
     }
-    bool ok = false;
-    const QString text = edId->text();
-    const int p = text.toInt(&ok);
-    if (!ok)
-        throw rtl::EConvertError("'" + text.toStdString() + "' is not a valid integer value");
-    // The shown number may be a stored ID; a damaged one must not reach past the table.
-    if (!HasRecord(p))
+    // The panel's record is written where it was read. edId may show a stored ID, which in
+    // damaged data names another record or none: writing by it would report a save that
+    // never happened.
+    if (!HasRecord(FShownRecord))
         throw rtl::ERangeError();
-    SaveRecord(p);
+    SaveRecord(FShownRecord);
 }
 
 void TVirtualFrame::ItemsListClick(int line) {

@@ -3,10 +3,12 @@
 // record, and the bottom strip with the search box, "View All" and the button panel with
 // "Save". The search, View All, show and save run here once for every editor; a derived frame
 // names its table, its search key, its list text, its controls and its show and save steps.
+#include "platform/widgets/qnJumpButton.h"
 #include "store/qnSearch.h"
 #include "store/qnTable.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include <vector>
 
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -24,7 +25,6 @@ class QVBoxLayout;
 
 namespace qw {
 class TComboBox;
-class TJumpButton;
 class TRxCalcEdit;
 } // namespace qw
 
@@ -113,8 +113,11 @@ protected:
     virtual QString NoHitMessage() const;
     // Fills edId, edName and the frame's controls from record r (always a record).
     virtual void ShowRecord(std::int32_t r) = 0;
-    // Copies the controls into record p (always a record) and writes it.
+    // Copies the controls into record p and writes it at position p. p is the position of
+    // the record the panel shows, whatever its ID field holds, and always a record.
     virtual void SaveRecord(std::int32_t p) = 0;
+    // The table position of the record on the panel; -1 before any record was shown.
+    std::int32_t ShownRecord() const { return FShownRecord; }
 
     bool HasRecord(std::int32_t r) const { return r >= 0 && r < RecordCount(); }
 
@@ -138,6 +141,25 @@ protected:
     qw::TRxCalcEdit* MakeNumberEdit(const char* name, const TNumberSettings& settings);
     void BindComboExit(qw::TComboBox* box);
 
+    // A reference line: the text of the referenced record in the line, the jump button
+    // enabled. A reference that names no held record (none, or past the table in damaged
+    // data) is never read: the line shows noneText and the button is off. The button's Tag
+    // takes the stored reference as it is, or, with TTagRule::OnlyWhenShown, only when a record is
+    // shown (a disabled button then keeps the Tag it had). Returns the record, or nullptr.
+    enum class TTagRule { Stored, OnlyWhenShown };
+    template <class R, class TextOf>
+    static const R* ShowReference(const TplReadTable<R>& table, std::int32_t index, QLabel* line,
+                                  qw::TJumpButton* button, TextOf textOf,
+                                  const QString& noneText = QStringLiteral("none"),
+                                  TTagRule tagRule = TTagRule::Stored) {
+        const R* record = HeldRecord(table, index);
+        if (record || tagRule == TTagRule::Stored)
+            button->SetTag(index);
+        button->setEnabled(record != nullptr);
+        line->setText(record ? ShownText(textOf(*record)) : noneText);
+        return record;
+    }
+
     // A record text (savegame code page) as shown, and text fields joined by " / ".
     static QString ShownText(std::string_view bytes);
     static QString JoinedText(std::initializer_list<std::string_view> parts);
@@ -159,5 +181,6 @@ private:
     // False from the moment ShowItem starts changing the panel until it has shown a record
     // whole; Save refuses to write a panel that mixes two records.
     bool FShownWhole = false;
+    std::int32_t FShownRecord = -1;
     bool FMovedSincePress = false;
 };
