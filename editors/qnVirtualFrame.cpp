@@ -63,6 +63,38 @@ private:
     TVirtualFrame& FFrame;
 };
 
+// The list of matches. Only the user moves its current line: a key or a mouse press. The view
+// also makes the first line current when the focus enters it; that shows nothing, or the
+// unsaved edits on the panel would be lost to a Tab.
+class TItemsListView final : public QListView {
+public:
+    using QListView::QListView;
+    bool UserMoving() const { return FUserMoving; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const TMoving moving(FUserMoving);
+        QListView::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const TMoving moving(FUserMoving);
+        QListView::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const TMoving moving(FUserMoving);
+        QListView::mouseMoveEvent(event);
+    }
+
+private:
+    struct TMoving {
+        explicit TMoving(bool& flag) : Flag(flag), Was(flag) { Flag = true; }
+        ~TMoving() { Flag = Was; }
+        bool& Flag;
+        bool Was;
+    };
+    bool FUserMoving = false;
+};
+
 TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
     setFixedSize(FrameWidth, FrameHeight);
     setFont(qw::TahomaFont(8));
@@ -89,7 +121,8 @@ TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
 TVirtualFrame::~TVirtualFrame() = default;
 
 void TVirtualFrame::BuildItemsList() {
-    ItemsList = new QListView(this);
+    auto* view = new TItemsListView(this);
+    ItemsList = view;
     ItemsList->setObjectName(QStringLiteral("ItemsList"));
     ItemsList->setFixedWidth(ListWidth);
     ItemsList->setUniformItemSizes(true);
@@ -102,8 +135,8 @@ void TVirtualFrame::BuildItemsList() {
     // A line is shown when the user moves to it or clicks it; a click that moved to a line
     // has shown it already.
     connect(ItemsList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!current.isValid())
+            [this, view](const QModelIndex& current) {
+                if (!current.isValid() || !view->UserMoving())
                     return;
                 FMovedSincePress = true;
                 qw::Guarded([&] { ItemsListClick(current.row()); });
@@ -369,6 +402,10 @@ void TVirtualFrame::btUpdateClick() {
     // never happened.
     if (!HasRecord(FShownRecord))
         throw rtl::ERangeError();
+    // A press of Save that took no focus (a key shortcut, a screen reader) leaves the edit
+    // being typed in untested: end it first, so that a refused value stores nothing.
+    for (qw::TRxCalcEdit* edit : EditPanel->findChildren<qw::TRxCalcEdit*>())
+        edit->CommitTyping();
     SaveRecord(FShownRecord);
 }
 

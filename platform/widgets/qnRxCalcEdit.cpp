@@ -225,6 +225,19 @@ void TRxCalcEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TRxCalcEdit::LeaveField() {
+    FValue = CheckedTyping();
+    FEditing = false;
+    ShowValue();
+}
+
+void TRxCalcEdit::CommitTyping() {
+    if (!FEditing)
+        return;
+    FValue = CheckedTyping();
+    ShowValue();
+}
+
+double TRxCalcEdit::CheckedTyping() {
     const double typed = Rounded(ParseText());
     if (FCheckOnExit && !InRange(typed)) {
         FChecking = true;
@@ -233,9 +246,7 @@ void TRxCalcEdit::LeaveField() {
         FChecking = false;
         throw rtl::Exception(RangeMessage().toStdString());
     }
-    FEditing = false;
-    FValue = Clamped(typed);
-    ShowValue();
+    return Clamped(typed);
 }
 
 bool TRxCalcEdit::InRange(double value) const {

@@ -55,6 +55,10 @@ public:
     // The range message without its full stop: "Value must be between 1 and 20".
     QString RangeMessage() const;
     bool IsEditing() const { return FEditing; }
+    // Ends the typing as leaving the field would, while the focus stays: a value outside the
+    // range is refused with the range message (the focus in the field, the typed text
+    // selected); one inside becomes the edit's value. Nothing happens when no one types.
+    void CommitTyping();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -73,6 +77,9 @@ private:
     QString BoundText(double value) const;
     void ShowValue();
     void LeaveField();
+    // The typed value, rounded and clamped; a value outside the range raises the range
+    // message with the focus put back.
+    double CheckedTyping();
     bool Grouping() const;
     QString GroupSeparator() const;
     QString Grouped(const QString& plain) const;

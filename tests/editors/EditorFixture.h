@@ -19,6 +19,8 @@
 #include "tests/support/StoreLists.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,16 @@ inline void ClickLine(TVirtualFrame& frame, int line) {
 
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Presses a button as assistive technology does, through its accessible action: the focus
+// stays where it is.
+inline void PressWithoutFocus(QAbstractButton* button) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The button clicks itself after showing itself pressed for a moment.
+    QTest::qWait(150);
 }
 
 // Replaces the text of a focused edit by typing.

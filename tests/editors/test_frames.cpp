@@ -127,6 +127,58 @@ TYPED_TEST(PageTest, SaveWritesTheShownRecordAndNothingElse) {
     EXPECT_TRUE(Shows(page));
 }
 
+// Damaged data: IDs that name another record, a record past the table, or none at all.
+TYPED_TEST(PageTest, SaveWritesTheShownRecordAtItsOwnPositionWhateverItsID) {
+    this->OpenWith({"Gamma", "Alpha", "Beta", "Delta"});
+    auto& page = *this->Editor;
+    ShowActive(page);
+    const std::vector<std::int32_t> ids = {3, 0, 1000, -1};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        this->Stored[i].ID = ids[i];
+    this->Game.Records(TypeParam::Slot, this->Stored);
+    this->Open();
+    Click(page.btLoadAll);
+    const std::size_t size = sizeof(typename TypeParam::Record);
+    for (int line : {1, 2, 3, 0}) {
+        SCOPED_TRACE(line);
+        ClickLine(page, line);
+        TypeInto(TypeParam::Number(page), QString::fromLatin1(TypeParam::TypedInside));
+        const Bytes before = this->FileBytes();
+        Click(page.btUpdate);
+        const Bytes after = this->FileBytes();
+        ExpectOnlyChanged(before, after, this->Place(line), size);
+        typename TypeParam::Record expected = this->Stored[static_cast<std::size_t>(line)];
+        TypeParam::Store(expected, TypeParam::TypedInsideValue);
+        EXPECT_EQ(Slice(after, this->Place(line), size), BytesOf(expected));
+    }
+    EXPECT_TRUE(this->Boxes.All().isEmpty());
+}
+
+// A value typed and saved without leaving the field: the user's Tab into the list keeps it,
+// and a press of Save that moves no focus (as a screen reader sends it) stores it.
+TYPED_TEST(PageTest, TypedValueSurvivesTabIntoTheListAndIsSavedWithoutLeaving) {
+    this->OpenWith({"Gamma", "Alpha"});
+    auto& page = *this->Editor;
+    ShowActive(page);
+    Click(page.btLoadAll); // no line is current: the focus entering the list makes one
+    qw::TRxCalcEdit* edit = TypeParam::Number(page);
+    TypeInto(edit, QString::fromLatin1(TypeParam::TypedInside));
+    page.ItemsList->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), page.ItemsList);
+    EXPECT_EQ(page.edId->text(), QStringLiteral("0"));
+    EXPECT_EQ(edit->Value(), TypeParam::TypedInsideValue);
+
+    ClickLine(page, 1);
+    TypeInto(edit, QString::fromLatin1(TypeParam::TypedInside));
+    PressWithoutFocus(page.btUpdate);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    typename TypeParam::Record expected = this->Stored[1];
+    TypeParam::Store(expected, TypeParam::TypedInsideValue);
+    const std::size_t size = sizeof(typename TypeParam::Record);
+    EXPECT_EQ(Slice(this->FileBytes(), this->Place(1), size), BytesOf(expected));
+    EXPECT_TRUE(this->Boxes.All().isEmpty());
+}
+
 TYPED_TEST(PageTest, AStoredValueOutsideTheRangeIsShownAndSavedClamped) {
     const std::vector<ClampCase> cases = TypeParam::Clamps();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -165,6 +217,21 @@ TYPED_TEST(RangedPageTest, ATypedValueOutsideTheRangeIsRefusedOnLeaving) {
     const Bytes before = this->FileBytes();
     TypeInto(edit, QString::fromLatin1(TypeParam::TypedOutside));
     QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(this->Boxes.All(), QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(TypeParam::Stored(TypeParam::Held(0)), TypeParam::Stored(this->Stored[0]));
+    EXPECT_EQ(this->FileBytes(), before);
+}
+
+TYPED_TEST(RangedPageTest, SaveWithoutLeavingAFieldRefusesItsValueOutsideTheRange) {
+    this->OpenWith({"Gamma", "Alpha"});
+    auto& page = *this->Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    qw::TRxCalcEdit* edit = TypeParam::Number(page);
+    const Bytes before = this->FileBytes();
+    TypeInto(edit, QString::fromLatin1(TypeParam::TypedOutside));
+    PressWithoutFocus(page.btUpdate);
     EXPECT_EQ(this->Boxes.All(), QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(TypeParam::Stored(TypeParam::Held(0)), TypeParam::Stored(this->Stored[0]));
