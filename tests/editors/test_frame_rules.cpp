@@ -99,6 +99,7 @@ TEST_F(CityRules, CoordinatesUseTheLocalesDecimalSeparator) {
         {5.0, 123.4567, QLocale::c(), "05.000, 123.457"},
         {-33.8688, 151.2093, german, "-33,869, 151,209"},
         {0.0, -0.0004, QLocale::c(), "00.000, 00.000"},
+        {51.0625, -0.0625, QLocale::c(), "51.063, -00.063"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         TplCity c = CityPage::Make(static_cast<std::int32_t>(i), "City");
