@@ -14,7 +14,10 @@ constexpr const char* WineFontFolder = "/usr/share/wine/fonts/";
 
 void RegisterPlatformFonts() {
     static const bool registered = [] {
-        for (const char* name : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        // Not tahomabd.ttf: its glyphs carry the regular strokes under wider advances, so a
+        // bold label drawn with it looks like its caption. Without it the bold weight is
+        // drawn emboldened from the regular face, and a value stands out from its caption.
+        for (const char* name : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
             const QString path = QLatin1String(WineFontFolder) + QLatin1String(name);
             if (QFile::exists(path))
                 QFontDatabase::addApplicationFont(path);

@@ -6,7 +6,7 @@
 
 namespace qw {
 
-// Registers Wine's tahoma.ttf, tahomabd.ttf and ms_sans_serif.ttf once; safe to call again.
+// Registers Wine's tahoma.ttf and ms_sans_serif.ttf once; safe to call again.
 void RegisterPlatformFonts();
 QFont TahomaFont(int pointSize, bool bold = false);
 QFont SansSerifFont(int pointSize);

@@ -1,8 +1,10 @@
 // What each of the four editors shows and saves of its own.
+#include "platform/widgets/qnFonts.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "tests/editors/PageTraits.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 
 #include <functional>
@@ -46,6 +48,39 @@ TEST(EditorLayout, EveryControlCarriesItsName) {
         names.insert(names.end(), page.Names.begin(), page.Names.end());
         for (const char* name : names)
             EXPECT_EQ(frame->findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1) << name;
+    }
+}
+
+// The darkness of a label as drawn: the sum over its pixels of how far each is from white.
+long Ink(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    long ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
+
+TEST(EditorLayout, ValueLabelsAreDrawnVisiblyBolderThanTheirCaptions) {
+    qw::RegisterPlatformFonts(); // as the program does at start
+    TCityFrame page;
+    if (QFontInfo(page.font()).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    page.show();
+    for (QLabel* label : {page.laAttraction, page.edCoords, page.edId, page.edName}) {
+        label->setText(QStringLiteral("Attraction 12, Nation"));
+        label->setFixedSize(200, 20);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    const long caption = Ink(page.laAttraction);
+    ASSERT_GT(caption, 0);
+    for (QLabel* bold : {page.edCoords, page.edId, page.edName}) {
+        SCOPED_TRACE(bold->objectName().toStdString());
+        EXPECT_GT(Ink(bold), caption * 5 / 4);
     }
 }
 
