@@ -200,6 +200,7 @@ void TMainForm::LoadItemClick(QObject* /*Sender*/) {
     FStatusPanel->setText(QStringLiteral("Savegame Loaded."));
     FLoadItem->setEnabled(false);
     FMainPageControl->show();
+    FSaveGameLoaded = true;
 }
 
 void TMainForm::FormClose(QObject* /*Sender*/) {

@@ -38,6 +38,10 @@ public:
     // Panel 0 of the status bar (200 pixels wide): the load texts.
     QLabel* StatusPanel() const { return FStatusPanel; }
 
+    // True once a load command has read every table and filled the pages: until then the
+    // tables may hold part of a file that failed to load, and no command may write them.
+    bool SaveGameLoaded() const { return FSaveGameLoaded; }
+
     // The page control and its tab sheets. Each sheet is an empty page with a margin-less
     // layout that takes the page's frame (684 x 407).
     QTabWidget* MainPageControl() const { return FMainPageControl; }
@@ -125,6 +129,7 @@ private:
     TClubCompFrame* FClubCompFrame = nullptr;
     TStadiumFrame* FStadiumFrame = nullptr;
     bool FCentred = false;
+    bool FSaveGameLoaded = false;
 };
 
 // The one main window, set by the main program.

@@ -8,7 +8,9 @@
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnJumpButton.h"
+#include "shell/qnBatch.h"
 #include "shell/qnBind.h"
+#include "shell/qnRelations.h"
 
 #include <QAbstractButton>
 #include <QLayout>
@@ -85,6 +87,19 @@ void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {}
 void TMainForm::ClubFramebtListStaffClick(QObject* /*Sender*/) {}
 void TMainForm::ClubCompFramebtListClubClick(QObject* /*Sender*/) {}
 
-// The batch actions stand on the menu from the start and do nothing yet.
-void TMainForm::DoIt1Click(QObject* /*Sender*/) {}
-void TMainForm::DoIt2Click(QObject* /*Sender*/) {}
+// The batch actions stand on the menu from the start. Before a savegame has loaded completely
+// they change nothing after OK: the tables may then hold part of a file that is no longer open.
+void TMainForm::DoIt1Click(QObject* /*Sender*/) {
+    if (!qw::Confirm(QStringLiteral("All nation will be avaliable for manage. Continue?")))
+        return;
+    if (FSaveGameLoaded)
+        RaiseNationStaffNumbers();
+}
+
+void TMainForm::DoIt2Click(QObject* /*Sender*/) {
+    if (!qw::Confirm(QStringLiteral("All staff birthdate will be set to 01.01.1910. Remeber to "
+                                    "change your own age after this. Continue?")))
+        return;
+    if (FSaveGameLoaded)
+        ResetStaffBirthDates();
+}

@@ -2,6 +2,7 @@
 // QListView over a QStringListModel holding the same texts.
 //
 //   qn_editors_bench     run on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
+#include "bench/support/GuiBenchMain.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/runtime/CodePage.h"
 #include "store/qnStadium.h"
@@ -111,19 +112,6 @@ BENCHMARK(BM_StringListFillPrebuilt)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    testing_support::TempDir dir;
-    const std::filesystem::path path = dir.File("stadiums.sav");
-    MakeSaveGame(path);
-    OpenSaveGame(path.string());
-    plStadiums->Load();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeSaveGame();
-    return 0;
+    return bench_support::RunGuiBenchmarks(argc, argv, "stadiums.sav", MakeSaveGame,
+                                           [] { plStadiums->Load(); });
 }

@@ -364,15 +364,22 @@ TEST_F(LoadCommand, ClosingBeforeAnyLoadShowsNothing) {
     EXPECT_TRUE(Dialogs.All().isEmpty());
 }
 
-TEST_F(LoadCommand, TheBatchEntriesDoNothingYet) {
+TEST_F(LoadCommand, TheBatchEntriesAskBeforeAndAfterALoadAndCancelLeavesTheFile) {
     const auto path = Save(FullSaveGame(), "game.sav");
     const Bytes before = ReadFile(path);
+    EXPECT_TRUE(Form->DoIt1()->isEnabled());
+    EXPECT_TRUE(Form->DoIt2()->isEnabled());
     Form->DoIt1()->trigger();
     Form->DoIt2()->trigger();
     Load(path);
+    EXPECT_TRUE(Form->DoIt1()->isEnabled());
+    EXPECT_TRUE(Form->DoIt2()->isEnabled());
     Form->DoIt1()->trigger();
     Form->DoIt2()->trigger();
-    EXPECT_TRUE(Dialogs.All().isEmpty());
+    // The fake boxes answer Cancel.
+    EXPECT_EQ(Dialogs.Confirmations.size(), 4);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
     EXPECT_EQ(ReadFile(path), before);
 }
 
