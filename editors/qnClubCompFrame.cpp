@@ -1,6 +1,5 @@
 #include "editors/qnClubCompFrame.h"
 
-#include "platform/runtime/CodePage.h"
 #include "platform/runtime/Narrow.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "platform/widgets/qnRxCalcEdit.h"

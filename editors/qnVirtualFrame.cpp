@@ -1,7 +1,7 @@
 #include "editors/qnVirtualFrame.h"
 
-#include "platform/runtime/CodePage.h"
 #include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnCodePage.h"
 #include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnFonts.h"
@@ -244,7 +244,7 @@ qw::TRxCalcEdit* TVirtualFrame::MakeNumberEdit(const char* name, const TNumberSe
 }
 
 QString TVirtualFrame::ShownText(std::string_view bytes) {
-    return QString::fromStdString(rtl::SingleByteToUtf8(bytes));
+    return qw::RecordText(bytes);
 }
 
 QString TVirtualFrame::JoinedText(std::initializer_list<std::string_view> parts) {
@@ -363,8 +363,7 @@ void TVirtualFrame::SearchItems() {
     ClearItems();
     HidePanels();
     // A text with a character outside the savegame's code page cannot occur in a record.
-    const std::optional<std::string> needle =
-        rtl::Utf8ToSingleByte(SearchEdit->text().toStdString());
+    const std::optional<std::string> needle = qw::RecordBytes(SearchEdit->text());
     if (needle && !needle->empty()) {
         const TTextSearch search(*needle);
         TFillBatch batch(*this);

@@ -4,7 +4,7 @@
 //   qn_editors_bench     run on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
 #include "bench/support/GuiBenchMain.h"
 #include "editors/qnStadiumFrame.h"
-#include "platform/runtime/CodePage.h"
+#include "platform/widgets/qnCodePage.h"
 #include "store/qnStadium.h"
 #include "tests/support/SaveGameBuilder.h"
 
@@ -61,7 +61,7 @@ QStringList StadiumTexts() {
     QStringList texts;
     texts.reserve(RecordCount);
     for (const TplStadium& s : plStadiums->Records)
-        texts.append(QString::fromStdString(rtl::SingleByteToUtf8(FixedBytes(s.Name))));
+        texts.append(qw::RecordText(FixedBytes(s.Name)));
     return texts;
 }
 

@@ -1,8 +1,8 @@
 // What every editor page does alike: search, View All, the list, Save and the numeric fields.
-#include "platform/runtime/CodePage.h"
 #include "platform/runtime/RtlErrors.h"
 #include "tests/editors/PageTraits.h"
 
+#include "platform/widgets/qnCodePage.h"
 #include "platform/widgets/qnComboBox.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ TYPED_TEST(PageTest, SearchListsTheHitsInTableOrderOrShowsTheFramesMessage) {
         EXPECT_TRUE(this->Boxes.All().isEmpty());
         std::vector<QString> expected;
         for (std::int32_t hit : c.Hits)
-            expected.push_back(QString::fromStdString(rtl::SingleByteToUtf8(names[hit])));
+            expected.push_back(qw::RecordText(names[hit]));
         EXPECT_EQ(Lines(page), expected);
         EXPECT_EQ(page.edId->text(), QString::number(c.Hits.front()));
         EXPECT_TRUE(Shows(page));

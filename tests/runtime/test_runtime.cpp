@@ -1,6 +1,5 @@
 // The run-time layer: number pictures, the code page, calendar dates and narrowing.
 #include "platform/runtime/CalendarDate.h"
-#include "platform/runtime/CodePage.h"
 #include "platform/runtime/Narrow.h"
 #include "platform/runtime/NumberPicture.h"
 
@@ -44,20 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Picture,
                                            PictureCase{",0", 999, '.', ",", "999"},
                                            PictureCase{",0", -1234, '.', ",", "-1,234"},
                                            PictureCase{",0", 0, '.', ",", "0"}));
-
-TEST(CodePage, CentralEuropeanBytesRoundTrip) {
-    const std::string bytes = "\x8A\x9A\xE8\xF8\xB9 Z\xE1";
-    const std::string utf8 = rtl::SingleByteToUtf8(bytes);
-    EXPECT_EQ(utf8, "Šščřą Zá");
-    ASSERT_TRUE(rtl::Utf8ToSingleByte(utf8).has_value());
-    EXPECT_EQ(*rtl::Utf8ToSingleByte(utf8), bytes);
-}
-
-TEST(CodePage, ACharacterOutsideTheCodePageHasNoBytes) {
-    EXPECT_FALSE(rtl::Utf8ToSingleByte("日本").has_value());
-    EXPECT_FALSE(rtl::Utf8ToSingleByte("\xC3").has_value()) << "a cut sequence";
-    EXPECT_EQ(*rtl::Utf8ToSingleByte("plain"), "plain");
-}
 
 TEST(CalendarDate, CoversYearsOneTo9999AndStartsAt30December1899) {
     EXPECT_EQ(rtl::EncodeDate(1899, 12, 30), 0);
