@@ -4,6 +4,7 @@
 
 #include "editors/qnCityFrame.h"
 #include "editors/qnClubCompFrame.h"
+#include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnDialogs.h"
@@ -43,6 +44,7 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
 void TMainForm::CreateFrames() {
     FContinentFrame = PutOnSheet<TContinentFrame>(FSheetContinent);
     FCityFrame = PutOnSheet<TCityFrame>(FSheetCity);
+    FClubFrame = PutOnSheet<TClubFrame>(FSheetClub);
     FClubCompFrame = PutOnSheet<TClubCompFrame>(FSheetClubComp);
     FStadiumFrame = PutOnSheet<TStadiumFrame>(FSheetStadium);
 
@@ -54,12 +56,21 @@ void TMainForm::CreateFrames() {
                 &TMainForm::ContinentClick);
     BindHandler(this, FClubCompFrame->btListClub, &QAbstractButton::clicked,
                 &TMainForm::ClubCompFramebtListClubClick);
+    BindHandler(this, FClubFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
+    for (QAbstractButton* division :
+         {FClubFrame->btDivision, FClubFrame->btLastDivision, FClubFrame->btReserveDivision})
+        BindHandler(this, division, &QAbstractButton::clicked, &TMainForm::ClubCompClick);
+    BindHandler(this, FClubFrame->btStadium, &QAbstractButton::clicked, &TMainForm::StadiumClick);
+    BindHandler(this, FClubFrame->btListStaff, &QAbstractButton::clicked,
+                &TMainForm::ClubFramebtListStaffClick);
     BindHandler(this, FStadiumFrame->btCity, &QAbstractButton::clicked, &TMainForm::CityClick);
     BindHandler(this, FStadiumFrame->btStadium, &QAbstractButton::clicked,
                 &TMainForm::StadiumClick);
 }
 
-void TMainForm::FillLookups() {}
+void TMainForm::FillLookups() {
+    FClubFrame->FillLookups();
+}
 
 void TMainForm::CityClick(QObject* Sender) {
     Jump(FMainPageControl, FCityFrame, FSheetCity, Sender);
@@ -69,9 +80,12 @@ void TMainForm::ContinentClick(QObject* Sender) {
     Jump(FMainPageControl, FContinentFrame, FSheetContinent, Sender);
 }
 
-// The nation and club pages have no frames yet; their jumps go nowhere until they do.
+// The nation page has no frame yet; its jumps go nowhere until it does.
 void TMainForm::NationClick(QObject* /*Sender*/) {}
-void TMainForm::ClubClick(QObject* /*Sender*/) {}
+
+void TMainForm::ClubClick(QObject* Sender) {
+    Jump(FMainPageControl, FClubFrame, FSheetClub, Sender);
+}
 
 void TMainForm::ClubCompClick(QObject* Sender) {
     Jump(FMainPageControl, FClubCompFrame, FSheetClubComp, Sender);

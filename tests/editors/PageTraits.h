@@ -3,6 +3,7 @@
 // with a name, its no-hit message and one numeric field with cases outside its range.
 #include "editors/qnCityFrame.h"
 #include "editors/qnClubCompFrame.h"
+#include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnRxCalcEdit.h"
@@ -129,6 +130,44 @@ struct ClubCompPage {
     static constexpr const char* RangeMessage = "Value must be between 0 and 20.";
 };
 
+struct ClubPage {
+    using Frame = TClubFrame;
+    using Record = TplClub;
+    static constexpr int Slot = SlotClubs;
+    static const Record& Held(int i) { return plClubs->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        // Found by its short name too: one that no search text of the shared tests holds.
+        SetText(r.ShortName, "Z");
+        r.Nation = -1;
+        r.Division = -1;
+        r.LastDivision = -1;
+        r.ReserveDivision = -1;
+        r.Stadium = -1;
+        r.ProfStatus = 2;
+        r.HomeMatchDay = 3;
+        r.AvgAttendance = 12000;
+        r.MinAttendance = 8000;
+        r.MaxAttendance = 20000;
+        r.Training = 9;
+        r.Reputation = 4500;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("Not found"); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edRep; }
+    static void Store(Record& r, double v) { r.Reputation = static_cast<std::uint16_t>(v); }
+    static double Stored(const Record& r) { return r.Reputation; }
+    static std::vector<ClampCase> Clamps() {
+        return {
+            {20000, "10,000", 10000}, {0, "1", 1}, {65535, "10,000", 10000}, {1234, "1,234", 1234}};
+    }
+    static constexpr const char* TypedInside = "2500";
+    static constexpr double TypedInsideValue = 2500;
+    static constexpr const char* TypedOutside = "10001";
+    static constexpr const char* RangeMessage = "Value must be between 1 and 10000.";
+};
+
 // A page of one editor on a savegame holding the records it was given.
 template <class Page> class PageTest : public EditorTest {
 protected:
@@ -147,6 +186,9 @@ protected:
         Game.Records(Page::Slot, Stored);
         Open();
         Editor.emplace();
+        // As the load command does for the pages with pickers.
+        if constexpr (requires(Frame & f) { f.FillLookups(); })
+            Editor->FillLookups();
     }
     std::size_t Place(int position) const {
         return RecordPlace(Page::Slot, sizeof(Record), position);

@@ -11,7 +11,7 @@
 namespace testing_support {
 namespace {
 
-using AllPages = ::testing::Types<ContinentPage, CityPage, StadiumPage, ClubCompPage>;
+using AllPages = ::testing::Types<ContinentPage, CityPage, StadiumPage, ClubCompPage, ClubPage>;
 TYPED_TEST_SUITE(PageTest, AllPages);
 
 // "Łódź" in the savegame's code page (Windows-1250).
@@ -205,7 +205,7 @@ TYPED_TEST(PageTest, AStoredValueOutsideTheRangeIsShownAndSavedClamped) {
 
 // The stadium's capacities take every number that fits into their nine typed digits.
 template <class Page> class RangedPageTest : public PageTest<Page> {};
-using RangedPages = ::testing::Types<ContinentPage, CityPage, ClubCompPage>;
+using RangedPages = ::testing::Types<ContinentPage, CityPage, ClubCompPage, ClubPage>;
 TYPED_TEST_SUITE(RangedPageTest, RangedPages);
 
 TYPED_TEST(RangedPageTest, ATypedValueOutsideTheRangeIsRefusedOnLeaving) {

@@ -1,9 +1,11 @@
 // The jump buttons of the editor pages, on the real main window after a load.
 #include "editors/qnCityFrame.h"
 #include "editors/qnClubCompFrame.h"
+#include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/runtime/RtlErrors.h"
+#include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "shell/qnMain.h"
 #include "tests/editors/EditorFixture.h"
@@ -29,6 +31,18 @@ TplClubComp Division(std::int32_t id, std::int32_t continent) {
     TplClubComp c = Named<TplClubComp>(id, "Division " + std::to_string(id));
     c.Nation = -1;
     c.Continent = continent;
+    return c;
+}
+
+TplClub Club(std::int32_t id, std::int32_t stadium, std::int32_t division, std::int32_t last,
+             std::int32_t reserve) {
+    TplClub c = Named<TplClub>(id, "Club " + std::to_string(id));
+    c.Nation = -1;
+    c.Stadium = stadium;
+    c.Division = division;
+    c.LastDivision = last;
+    c.ReserveDivision = reserve;
+    c.ProfStatus = 1;
     return c;
 }
 
@@ -58,6 +72,8 @@ protected:
                                                            Stadium(2, 99, 1), Stadium(3, 1, 0)});
         Game.Records(SlotClubComps,
                      std::vector<TplClubComp>{Division(0, 1), Division(1, 2), Division(2, 0)});
+        Game.Records(SlotClubs, std::vector<TplClub>{Club(0, 3, 0, 2, 1), Club(1, 1, 2, 1, 0),
+                                                     Club(2, 7, 3, -1, 9), Club(3, 0, 1, 0, 2)});
         Game.FillUnread(0x3C);
         Game.WriteTo(SavePath);
 
@@ -117,6 +133,26 @@ TEST_F(Jumps, AJumpShowsTheRecordAloneOnItsPageAndASecondReplacesIt) {
          [](TMainForm& f) { return f.ClubCompFrame()->btContinent; },
          [](TMainForm& f) { return f.SheetContinent(); },
          [](TMainForm& f) -> TVirtualFrame& { return *f.ContinentFrame(); }, 1, 2, 2, 0},
+        {"club to its division", [](TMainForm& f) { return f.SheetClub(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+         [](TMainForm& f) { return f.ClubFrame()->btDivision; },
+         [](TMainForm& f) { return f.SheetClubComp(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); }, 0, 3, 0, 1},
+        {"club to its last division", [](TMainForm& f) { return f.SheetClub(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+         [](TMainForm& f) { return f.ClubFrame()->btLastDivision; },
+         [](TMainForm& f) { return f.SheetClubComp(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); }, 0, 1, 2, 1},
+        {"club to its reserve division", [](TMainForm& f) { return f.SheetClub(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+         [](TMainForm& f) { return f.ClubFrame()->btReserveDivision; },
+         [](TMainForm& f) { return f.SheetClubComp(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); }, 3, 0, 2, 1},
+        {"club to its stadium", [](TMainForm& f) { return f.SheetClub(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+         [](TMainForm& f) { return f.ClubFrame()->btStadium; },
+         [](TMainForm& f) { return f.SheetStadium(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); }, 0, 3, 3, 0},
     };
     ShowActive(*Form);
     for (const JumpCase& c : cases) {
@@ -148,6 +184,48 @@ TEST_F(Jumps, AReferenceOutsideItsTableOffersNoJump) {
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
+TEST_F(Jumps, AJumpToAClubShowsItAloneOnTheClubsPage) {
+    ShowActive(*Form);
+    TClubFrame& clubs = *Form->ClubFrame();
+    Search(clubs, QStringLiteral("Club"));
+    ASSERT_EQ(LineCount(clubs), 4);
+    qw::TJumpButton button;
+    for (std::int32_t tag : {2, 0, 3}) {
+        SCOPED_TRACE(tag);
+        Form->MainPageControl()->setCurrentWidget(Form->SheetStaff());
+        button.SetTag(tag);
+        Form->ClubClick(&button);
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetClub());
+        EXPECT_EQ(clubs.RecordIndexes(), std::vector<std::int32_t>{tag});
+        EXPECT_EQ(Lines(clubs), std::vector<QString>{"Club " + QString::number(tag)});
+        EXPECT_EQ(clubs.edId->text(), QString::number(tag));
+        EXPECT_EQ(clubs.edProfStatus->currentText(), QStringLiteral("Professional"));
+        EXPECT_TRUE(Shows(clubs));
+    }
+    // The search box keeps its text.
+    EXPECT_EQ(clubs.SearchEdit->text(), QStringLiteral("Club"));
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
+TEST_F(Jumps, AClubsReferencesOutsideTheirTablesOfferNoJump) {
+    ShowActive(*Form);
+    ShowOn(Form->SheetClubComp(), *Form->ClubCompFrame(), 1);
+    ShowOn(Form->SheetStadium(), *Form->StadiumFrame(), 2);
+    ShowOn(Form->SheetClub(), *Form->ClubFrame(), 2); // stadium 7, divisions 3, -1 and 9
+    TClubFrame& club = *Form->ClubFrame();
+    for (qw::TJumpButton* button :
+         {club.btStadium, club.btDivision, club.btLastDivision, club.btReserveDivision}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->isEnabled());
+        Click(button);
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetClub());
+    }
+    EXPECT_EQ(Form->ClubCompFrame()->edId->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form->StadiumFrame()->edId->text(), QStringLiteral("2"));
+    EXPECT_EQ(LineCount(*Form->StadiumFrame()), 4);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
 TEST_F(Jumps, AJumpToAPositionOutsideTheTargetTableShowsNothing) {
     Form->MainPageControl()->setCurrentWidget(Form->SheetStadium());
     qw::TJumpButton button;
@@ -157,6 +235,13 @@ TEST_F(Jumps, AJumpToAPositionOutsideTheTargetTableShowsNothing) {
         EXPECT_THROW(Form->CityClick(&button), rtl::ERangeError);
         EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStadium());
         EXPECT_TRUE(Hidden(*Form->CityFrame()));
+    }
+    for (std::int32_t tag : {4, -1, 1 << 30}) { // the four clubs are 0..3
+        SCOPED_TRACE(tag);
+        button.SetTag(tag);
+        EXPECT_THROW(Form->ClubClick(&button), rtl::ERangeError);
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStadium());
+        EXPECT_TRUE(Hidden(*Form->ClubFrame()));
     }
 }
 

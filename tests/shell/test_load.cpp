@@ -1,4 +1,6 @@
 // File > Load: refusals, failed tables, the status texts, the loaded state and closing.
+#include "editors/qnClubFrame.h"
+#include "platform/widgets/qnComboBox.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QEvent>
@@ -318,6 +320,23 @@ TEST_F(LoadCommand, LoadsASecondFileAfterARefusedOne) {
     const auto open = OpenFilesUnder(Dir.Path());
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0], std::filesystem::canonical(goodPath).string());
+}
+
+TEST_F(LoadCommand, FillsThePickersOnceWhenEveryTableIsRead) {
+    TClubFrame& clubs = *Form->ClubFrame();
+    const auto counts = [&] {
+        return std::pair{clubs.edProfStatus->count(), clubs.edHomeMatchDay->count()};
+    };
+    EXPECT_EQ(counts(), std::pair(0, 0));
+    Load(Save(FullSaveGame().Header(0), "refused.sav"));
+    Load(Save(FullSaveGame().Truncate(6000), "cut.sav"));
+    EXPECT_EQ(counts(), std::pair(0, 0));
+    Dialogs.Clear();
+    Load(Save(FullSaveGame(), "game.sav"));
+    ExpectLoaded();
+    EXPECT_EQ(counts(), std::pair(3, 8));
+    EXPECT_EQ(clubs.edProfStatus->itemText(0), QStringLiteral("Professional"));
+    EXPECT_EQ(clubs.edHomeMatchDay->itemText(7), QStringLiteral("SAT"));
 }
 
 TEST_F(LoadCommand, LeavesNoFileOpenAfterAnyNumberOfRefusals) {
