@@ -6,6 +6,8 @@
 #include "editors/qnClubCompFrame.h"
 #include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
+#include "editors/qnNationFrame.h"
+#include "editors/qnOfficialFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnJumpButton.h"
@@ -43,14 +45,26 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
 // The frames know nothing of the main window: their buttons are bound here.
 void TMainForm::CreateFrames() {
     FContinentFrame = PutOnSheet<TContinentFrame>(FSheetContinent);
+    FOfficialFrame = PutOnSheet<TOfficialFrame>(FSheetOfficial);
     FCityFrame = PutOnSheet<TCityFrame>(FSheetCity);
+    FNationFrame = PutOnSheet<TNationFrame>(FSheetNation);
     FClubFrame = PutOnSheet<TClubFrame>(FSheetClub);
     FClubCompFrame = PutOnSheet<TClubCompFrame>(FSheetClubComp);
     FStadiumFrame = PutOnSheet<TStadiumFrame>(FSheetStadium);
 
     BindHandler(this, FContinentFrame->btListNation, &QAbstractButton::clicked,
                 &TMainForm::ContinentFramebtListNationClick);
+    BindHandler(this, FOfficialFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FOfficialFrame->btCity, &QAbstractButton::clicked, &TMainForm::CityClick);
     BindHandler(this, FCityFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FNationFrame->btContinent, &QAbstractButton::clicked,
+                &TMainForm::ContinentClick);
+    BindHandler(this, FNationFrame->btCity, &QAbstractButton::clicked, &TMainForm::CityClick);
+    BindHandler(this, FNationFrame->btStadium, &QAbstractButton::clicked, &TMainForm::StadiumClick);
+    BindHandler(this, FNationFrame->btListClub, &QAbstractButton::clicked,
+                &TMainForm::NationFramebtListClubClick);
+    BindHandler(this, FNationFrame->btListStaff, &QAbstractButton::clicked,
+                &TMainForm::NationFramebtListStaffClick);
     BindHandler(this, FClubCompFrame->btNation, &QAbstractButton::clicked, &TMainForm::NationClick);
     BindHandler(this, FClubCompFrame->btContinent, &QAbstractButton::clicked,
                 &TMainForm::ContinentClick);
@@ -68,7 +82,10 @@ void TMainForm::CreateFrames() {
                 &TMainForm::StadiumClick);
 }
 
+// In this order: officials, nations, clubs, then staff.
 void TMainForm::FillLookups() {
+    FOfficialFrame->FillLookups();
+    FNationFrame->FillLookups();
     FClubFrame->FillLookups();
 }
 
@@ -80,8 +97,9 @@ void TMainForm::ContinentClick(QObject* Sender) {
     Jump(FMainPageControl, FContinentFrame, FSheetContinent, Sender);
 }
 
-// The nation page has no frame yet; its jumps go nowhere until it does.
-void TMainForm::NationClick(QObject* /*Sender*/) {}
+void TMainForm::NationClick(QObject* Sender) {
+    Jump(FMainPageControl, FNationFrame, FSheetNation, Sender);
+}
 
 void TMainForm::ClubClick(QObject* Sender) {
     Jump(FMainPageControl, FClubFrame, FSheetClub, Sender);

@@ -5,11 +5,14 @@
 #include "editors/qnClubCompFrame.h"
 #include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
+#include "editors/qnNationFrame.h"
+#include "editors/qnOfficialFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/widgets/qnRxCalcEdit.h"
 #include "tests/editors/EditorFixture.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -168,6 +171,102 @@ struct ClubPage {
     static constexpr const char* RangeMessage = "Value must be between 1 and 10000.";
 };
 
+struct OfficialPage {
+    using Frame = TOfficialFrame;
+    using Record = TplOfficial;
+    static constexpr int Slot = SlotOfficials;
+    static const Record& Held(int i) { return plOfficials->Records[static_cast<std::size_t>(i)]; }
+    // An official's list text is his two names: the name goes into the first-name table and
+    // every second name is the empty one, so that the text is the name and a blank.
+    static std::vector<std::string>& FirstNames() {
+        static std::vector<std::string> names;
+        return names;
+    }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        r.FirstName = static_cast<std::int32_t>(FirstNames().size());
+        FirstNames().push_back(name);
+        r.SecondName = 0;
+        r.DateOfBirth = {.DayOfYear = 100, .Year = 1970, .LeapYear = 0};
+        r.Nation = 0;
+        r.City = -1;
+        r.CurrentAbility = 100;
+        r.PotentialAbility = 150;
+        r.Reputation = 50;
+        for (std::size_t k = 0; k < sizeof r.Attributes; ++k)
+            r.Attributes[k] = static_cast<std::uint8_t>(3 + k);
+        return r;
+    }
+    static void AddTables(SaveGameBuilder& game) {
+        std::vector<TplName> first;
+        for (const std::string& name : FirstNames()) {
+            first.push_back(TplName{});
+            SetText(first.back().Name, name);
+        }
+        game.Records(SlotFirstNames, first);
+        game.Records(SlotSecondNames, std::vector<TplName>{TplName{}});
+        FirstNames().clear();
+    }
+    static QString LineOf(const QString& name) { return name + QLatin1Char(' '); }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edG0; }
+    static void Store(Record& r, double v) { r.CurrentAbility = static_cast<std::int16_t>(v); }
+    static double Stored(const Record& r) { return r.CurrentAbility; }
+    static std::vector<ClampCase> Clamps() {
+        return {{250, "200", 200}, {-300, "-200", -200}, {0, "", 0}, {-45, "-45", -45}};
+    }
+    static constexpr const char* TypedInside = "-150";
+    static constexpr double TypedInsideValue = -150;
+    static constexpr const char* TypedOutside = "250";
+    static constexpr const char* RangeMessage = "Value must be between -200 and 200.";
+};
+
+struct NationPage {
+    using Frame = TNationFrame;
+    using Record = TplNation;
+    static constexpr int Slot = SlotNations;
+    static const Record& Held(int i) { return plNations->Records[static_cast<std::size_t>(i)]; }
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        SetText(r.Name, name);
+        r.Continent = -1;
+        r.Region = 0;
+        r.Region2 = 0;
+        r.Language1 = 8;
+        r.Language2 = 0;
+        r.Language3 = 0;
+        r.CapitalCity = -1;
+        r.Stadium = -1;
+        // Stored as the editor writes them, so that a Save without change keeps them.
+        r.DevelopmentState = 2;
+        r.EccMember = 1;
+        r.LeagueStandard = 10;
+        r.Reputation = 20;
+        r.Selection = 0;
+        return r;
+    }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.edReputation; }
+    static void Store(Record& r, double v) { r.Reputation = static_cast<std::uint16_t>(v); }
+    static double Stored(const Record& r) { return r.Reputation; }
+    static std::vector<ClampCase> Clamps() {
+        return {
+            {12000, "10,000", 10000}, {65535, "10,000", 10000}, {0, "", 0}, {1234, "1,234", 1234}};
+    }
+    static constexpr const char* TypedInside = "5000";
+    static constexpr double TypedInsideValue = 5000;
+    static constexpr const char* TypedOutside = "12000";
+    static constexpr const char* RangeMessage = "Value must be between 0 and 10000.";
+};
+
+// The list line of a record made with this name (shown text).
+template <class Page> QString ListLine(const QString& name) {
+    if constexpr (requires { Page::LineOf(name); })
+        return Page::LineOf(name);
+    else
+        return name;
+}
+
 // A page of one editor on a savegame holding the records it was given.
 template <class Page> class PageTest : public EditorTest {
 protected:
@@ -184,6 +283,9 @@ protected:
     }
     void OpenWithStored() {
         Game.Records(Page::Slot, Stored);
+        // The tables a page reads besides its own, and its one-time fill after the load.
+        if constexpr (requires { Page::AddTables(Game); })
+            Page::AddTables(Game);
         Open();
         Editor.emplace();
         // As the load command does for the pages with pickers.

@@ -11,7 +11,8 @@
 namespace testing_support {
 namespace {
 
-using AllPages = ::testing::Types<ContinentPage, CityPage, StadiumPage, ClubCompPage, ClubPage>;
+using AllPages = ::testing::Types<ContinentPage, OfficialPage, CityPage, NationPage, StadiumPage,
+                                  ClubCompPage, ClubPage>;
 TYPED_TEST_SUITE(PageTest, AllPages);
 
 // "Łódź" in the savegame's code page (Windows-1250).
@@ -47,7 +48,7 @@ TYPED_TEST(PageTest, SearchListsTheHitsInTableOrderOrShowsTheFramesMessage) {
         EXPECT_TRUE(this->Boxes.All().isEmpty());
         std::vector<QString> expected;
         for (std::int32_t hit : c.Hits)
-            expected.push_back(qw::RecordText(names[hit]));
+            expected.push_back(ListLine<TypeParam>(qw::RecordText(names[hit])));
         EXPECT_EQ(Lines(page), expected);
         EXPECT_EQ(page.edId->text(), QString::number(c.Hits.front()));
         EXPECT_TRUE(Shows(page));
@@ -72,7 +73,9 @@ TYPED_TEST(PageTest, ViewAllListsEveryRecordAndShowsTheFirst) {
     Search(page, QStringLiteral("Beta"));
     Click(page.btLoadAll);
     EXPECT_EQ(page.RecordIndexes(), (std::vector<std::int32_t>{0, 1, 2}));
-    EXPECT_EQ(Lines(page), (std::vector<QString>{"Gamma", "Alpha", "Beta"}));
+    EXPECT_EQ(Lines(page),
+              (std::vector<QString>{ListLine<TypeParam>("Gamma"), ListLine<TypeParam>("Alpha"),
+                                    ListLine<TypeParam>("Beta")}));
     EXPECT_EQ(page.edId->text(), QStringLiteral("0"));
     EXPECT_TRUE(Shows(page));
     EXPECT_TRUE(this->Boxes.All().isEmpty());
@@ -205,7 +208,8 @@ TYPED_TEST(PageTest, AStoredValueOutsideTheRangeIsShownAndSavedClamped) {
 
 // The stadium's capacities take every number that fits into their nine typed digits.
 template <class Page> class RangedPageTest : public PageTest<Page> {};
-using RangedPages = ::testing::Types<ContinentPage, CityPage, ClubCompPage, ClubPage>;
+using RangedPages =
+    ::testing::Types<ContinentPage, OfficialPage, CityPage, NationPage, ClubCompPage, ClubPage>;
 TYPED_TEST_SUITE(RangedPageTest, RangedPages);
 
 TYPED_TEST(RangedPageTest, ATypedValueOutsideTheRangeIsRefusedOnLeaving) {

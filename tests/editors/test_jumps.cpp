@@ -3,6 +3,8 @@
 #include "editors/qnClubCompFrame.h"
 #include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
+#include "editors/qnNationFrame.h"
+#include "editors/qnOfficialFrame.h"
 #include "editors/qnStadiumFrame.h"
 #include "platform/runtime/RtlErrors.h"
 #include "platform/widgets/qnComboBox.h"
@@ -46,6 +48,38 @@ TplClub Club(std::int32_t id, std::int32_t stadium, std::int32_t division, std::
     return c;
 }
 
+TplNation Nation(std::int32_t id, const std::string& name, std::int32_t continent,
+                 std::int32_t capital, std::int32_t stadium) {
+    TplNation n = Named<TplNation>(id, name);
+    n.Continent = continent;
+    n.CapitalCity = capital;
+    n.Stadium = stadium;
+    return n;
+}
+
+TplCity City(std::int32_t id, const std::string& name, std::int32_t nation) {
+    TplCity c = Named<TplCity>(id, name);
+    c.Nation = nation;
+    return c;
+}
+
+TplOfficial Official(std::int32_t id, std::int32_t nation, std::int32_t city) {
+    TplOfficial o{};
+    o.ID = id;
+    o.FirstName = id;
+    o.SecondName = id;
+    o.DateOfBirth = {.DayOfYear = 0, .Year = 1960, .LeapYear = 1};
+    o.Nation = nation;
+    o.City = city;
+    return o;
+}
+
+TplName Name(const std::string& text) {
+    TplName n{};
+    SetText(n.Name, text);
+    return n;
+}
+
 class Jumps : public EditorTest {
 protected:
     std::unique_ptr<TMainForm> Form;
@@ -65,15 +99,25 @@ protected:
         Game.Records(SlotContinents, std::vector<TplContinent>{Named<TplContinent>(0, "Europe"),
                                                                Named<TplContinent>(1, "Asia"),
                                                                Named<TplContinent>(2, "Africa")});
-        Game.Records(SlotCities,
-                     std::vector<TplCity>{Named<TplCity>(0, "Aton"), Named<TplCity>(1, "Beton"),
-                                          Named<TplCity>(2, "Ceton")});
+        Game.Records(SlotCities, std::vector<TplCity>{City(0, "Aton", 2), City(1, "Beton", 0),
+                                                      City(2, "Ceton", 1)});
+        Game.Records(SlotNations, std::vector<TplNation>{Nation(0, "Alphaland", 2, 1, 3),
+                                                         Nation(1, "Betastan", 0, 2, 0),
+                                                         Nation(2, "Gammaria", -1, 0, 1)});
+        Game.Records(SlotOfficials, std::vector<TplOfficial>{Official(0, 1, 2), Official(1, 2, 0)});
+        Game.Records(SlotFirstNames, std::vector<TplName>{Name("Jo"), Name("Al")});
+        Game.Records(SlotSecondNames, std::vector<TplName>{Name("Kell"), Name("Brun")});
         Game.Records(SlotStadiums, std::vector<TplStadium>{Stadium(0, 2, 3), Stadium(1, 0, -1),
                                                            Stadium(2, 99, 1), Stadium(3, 1, 0)});
-        Game.Records(SlotClubComps,
-                     std::vector<TplClubComp>{Division(0, 1), Division(1, 2), Division(2, 0)});
-        Game.Records(SlotClubs, std::vector<TplClub>{Club(0, 3, 0, 2, 1), Club(1, 1, 2, 1, 0),
-                                                     Club(2, 7, 3, -1, 9), Club(3, 0, 1, 0, 2)});
+        std::vector<TplClubComp> divisions = {Division(0, 1), Division(1, 2), Division(2, 0)};
+        divisions[0].Nation = 1;
+        divisions[2].Nation = 0;
+        Game.Records(SlotClubComps, divisions);
+        std::vector<TplClub> clubs = {Club(0, 3, 0, 2, 1), Club(1, 1, 2, 1, 0),
+                                      Club(2, 7, 3, -1, 9), Club(3, 0, 1, 0, 2)};
+        clubs[0].Nation = 2;
+        clubs[3].Nation = 1;
+        Game.Records(SlotClubs, clubs);
         Game.FillUnread(0x3C);
         Game.WriteTo(SavePath);
 
@@ -153,6 +197,46 @@ TEST_F(Jumps, AJumpShowsTheRecordAloneOnItsPageAndASecondReplacesIt) {
          [](TMainForm& f) { return f.ClubFrame()->btStadium; },
          [](TMainForm& f) { return f.SheetStadium(); },
          [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); }, 0, 3, 3, 0},
+        {"club to its nation", [](TMainForm& f) { return f.SheetClub(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+         [](TMainForm& f) { return f.ClubFrame()->btNation; },
+         [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 0, 3, 2, 1},
+        {"city to its nation", [](TMainForm& f) { return f.SheetCity(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.CityFrame(); },
+         [](TMainForm& f) { return f.CityFrame()->btNation; },
+         [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 0, 2, 2, 1},
+        {"competition to its nation", [](TMainForm& f) { return f.SheetClubComp(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
+         [](TMainForm& f) { return f.ClubCompFrame()->btNation; },
+         [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 0, 2, 1, 0},
+        {"official to his nation", [](TMainForm& f) { return f.SheetOfficial(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.OfficialFrame(); },
+         [](TMainForm& f) { return f.OfficialFrame()->btNation; },
+         [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 0, 1, 1, 2},
+        {"official to his city", [](TMainForm& f) { return f.SheetOfficial(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.OfficialFrame(); },
+         [](TMainForm& f) { return f.OfficialFrame()->btCity; },
+         [](TMainForm& f) { return f.SheetCity(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.CityFrame(); }, 0, 1, 2, 0},
+        {"nation to its continent", [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+         [](TMainForm& f) { return f.NationFrame()->btContinent; },
+         [](TMainForm& f) { return f.SheetContinent(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ContinentFrame(); }, 0, 1, 2, 0},
+        {"nation to its capital city", [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+         [](TMainForm& f) { return f.NationFrame()->btCity; },
+         [](TMainForm& f) { return f.SheetCity(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.CityFrame(); }, 0, 2, 1, 0},
+        {"nation to its stadium", [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+         [](TMainForm& f) { return f.NationFrame()->btStadium; },
+         [](TMainForm& f) { return f.SheetStadium(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StadiumFrame(); }, 0, 1, 3, 0},
     };
     ShowActive(*Form);
     for (const JumpCase& c : cases) {
