@@ -40,6 +40,41 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
     pages->setCurrentWidget(sheet);
 }
 
+// The table position of the record a page shows, or -1. The frame keeps it; the relation
+// lists take it from there rather than from edId, which on some pages shows the record's
+// stored ID, and in damaged data that names another record or none.
+struct TShownRecordOf : TVirtualFrame {
+    static std::int32_t Position(const TVirtualFrame& frame) {
+        return (frame.*&TShownRecordOf::ShownRecord)();
+    }
+};
+
+// Fills the target page with the records that refer to the source's record and brings that
+// page to the front. A list that finds nothing leaves the target empty, tells the user with
+// the target's no-hit message and keeps the page where it is.
+void ListRelated(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet,
+                 const std::vector<std::int32_t>& records) {
+    target->ClearItems();
+    {
+        TVirtualFrame::TFillBatch batch(*target);
+        for (std::int32_t record : records)
+            target->AddItem(record);
+    }
+    target->ShowItem(0);
+    if (!records.empty())
+        pages->setCurrentWidget(sheet);
+}
+
+void ListByReference(QTabWidget* pages, TRelation relation, const TVirtualFrame* source,
+                     TVirtualFrame* target, QWidget* sheet) {
+    if (!source || !target)
+        return;
+    const std::int32_t shown = TShownRecordOf::Position(*source);
+    if (shown < 0)
+        return;
+    ListRelated(pages, target, sheet, ReferringRecords(relation, shown));
+}
+
 } // namespace
 
 // The frames know nothing of the main window: their buttons are bound here.
@@ -117,7 +152,10 @@ void TMainForm::ContinentFramebtListNationClick(QObject* /*Sender*/) {}
 void TMainForm::NationFramebtListClubClick(QObject* /*Sender*/) {}
 void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {}
 void TMainForm::ClubFramebtListStaffClick(QObject* /*Sender*/) {}
-void TMainForm::ClubCompFramebtListClubClick(QObject* /*Sender*/) {}
+void TMainForm::ClubCompFramebtListClubClick(QObject* /*Sender*/) {
+    ListByReference(FMainPageControl, TRelation::ClubsOfDivision, FClubCompFrame, FClubFrame,
+                    FSheetClub);
+}
 
 // The batch actions stand on the menu from the start. Before a savegame has loaded completely
 // they change nothing after OK: the tables may then hold part of a file that is no longer open.
