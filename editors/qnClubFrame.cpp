@@ -115,6 +115,7 @@ qw::TRxCalcEdit* TClubFrame::MakeAttendanceEdit(const char* name, QLabel*& label
                                                   .MaxLength = 9,
                                                   .ZeroEmpty = false,
                                                   .InitialValue = 2000000});
+    edit->SetFormatOnEditing(true);
     edit->setParent(AttGroupBox);
     label = MakeLabel(labelName, caption);
     label->setParent(AttGroupBox);
@@ -156,6 +157,7 @@ void TClubFrame::BuildTrainingLine() {
                                          .MaxLength = 2,
                                          .ZeroEmpty = true,
                                          .InitialValue = 1});
+    edTrain->SetFormatOnEditing(true);
     laTrain->setBuddy(edTrain);
     laRep = MakeLabel("laRep", QStringLiteral("Reputation"));
     edRep = MakeNumberEdit("edRep", {.MinValue = 1,
@@ -165,6 +167,7 @@ void TClubFrame::BuildTrainingLine() {
                                      .MaxLength = 6,
                                      .ZeroEmpty = true,
                                      .InitialValue = 10000});
+    edRep->SetFormatOnEditing(true);
     laRep->setBuddy(edRep);
     AddEditLine({laTrain, edTrain, laRep, edRep});
 }

@@ -148,7 +148,41 @@ TEST_F(ClubRules, StoredNumbersOutsideTheirRangesAreShownAndSavedClamped) {
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
-TEST_F(ClubRules, TypedTrainingAndAttendanceOutsideTheirRangesAreRefusedOnLeaving) {
+TEST_F(ClubRules, TheNumbersKeepTheirSeparatorsWhileTypedAndSaveTheTypedValue) {
+    OpenWith({"Club"});
+    TClubFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    struct Case {
+        qw::TRxCalcEdit* Edit;
+        const char *Typed, *WhileTyping;
+        std::int64_t Value;
+    };
+    const std::vector<Case> cases = {
+        {page.edAvgAtt, "123456789", "123,456,789", 123456789},
+        {page.edMinAtt, "1234", "1,234", 1234},
+        {page.edMaxAtt, "0", "0", 0},
+        {page.edTrain, "17", "17", 17},
+        {page.edRep, "9876", "9,876", 9876},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit->objectName().toStdString());
+        TypeInto(c.Edit, QString::fromLatin1(c.Typed));
+        EXPECT_EQ(c.Edit->text(), QString::fromLatin1(c.WhileTyping));
+        EXPECT_EQ(c.Edit->AsInteger(), c.Value);
+    }
+    Click(page.btUpdate);
+    TplClub expected = Stored[0];
+    expected.AvgAttendance = 123456789;
+    expected.MinAttendance = 1234;
+    expected.MaxAttendance = 0;
+    expected.Training = 17;
+    expected.Reputation = 9876;
+    EXPECT_EQ(SavedRecord(0), BytesOf(expected));
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
+TEST_F(ClubRules, TypedTrainingOutsideItsRangeIsRefusedOnLeaving) {
     OpenWith({"Club"});
     TClubFrame& page = *Editor;
     ShowActive(page);
