@@ -148,8 +148,16 @@ void TMainForm::StadiumClick(QObject* Sender) {
     Jump(FMainPageControl, FStadiumFrame, FSheetStadium, Sender);
 }
 
-void TMainForm::ContinentFramebtListNationClick(QObject* /*Sender*/) {}
-void TMainForm::NationFramebtListClubClick(QObject* /*Sender*/) {}
+void TMainForm::ContinentFramebtListNationClick(QObject* /*Sender*/) {
+    ListByReference(FMainPageControl, TRelation::NationsOfContinent, FContinentFrame, FNationFrame,
+                    FSheetNation);
+}
+
+void TMainForm::NationFramebtListClubClick(QObject* /*Sender*/) {
+    ListByReference(FMainPageControl, TRelation::ClubsOfNation, FNationFrame, FClubFrame,
+                    FSheetClub);
+}
+
 void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {}
 void TMainForm::ClubFramebtListStaffClick(QObject* /*Sender*/) {}
 void TMainForm::ClubCompFramebtListClubClick(QObject* /*Sender*/) {

@@ -3,6 +3,7 @@
 #include "editors/qnClubCompFrame.h"
 #include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
+#include "editors/qnNationFrame.h"
 #include "tests/editors/EditorFixture.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -100,6 +101,19 @@ struct TListCase {
 };
 
 const TListCase ListCases[] = {
+    {"nations of a continent", [](TMainForm& f) { return f.SheetContinent(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.ContinentFrame(); },
+     [](TMainForm& f) { return f.ContinentFrame()->btListNation; },
+     [](TMainForm& f) { return f.SheetNation(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 1, Positions{0, 2, 4}, 0,
+     Positions{3}, 0},
+    // Nation 0 is club 1's nation only; the 0s in the clubs' divisions never list.
+    {"clubs of a nation", [](TMainForm& f) { return f.SheetNation(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+     [](TMainForm& f) { return f.NationFrame()->btListClub; },
+     [](TMainForm& f) { return f.SheetClub(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); }, 2, Positions{0, 2, 5}, 0,
+     Positions{1}, IdBase},
     // Competition 1 shows ID 41; its clubs are those whose Division is its position.
     {"clubs of a competition", [](TMainForm& f) { return f.SheetClubComp(); },
      [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
@@ -142,6 +156,16 @@ TEST_F(RelationLists, AListWithoutHitsTellsTheUserAndKeepsThePage) {
         QString Message;
     };
     const TEmptyCase cases[] = {
+        {"a continent without nations", [](TMainForm& f) { return f.SheetContinent(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ContinentFrame(); },
+         [](TMainForm& f) { return f.ContinentFrame()->btListNation; },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); }, 3,
+         QStringLiteral("None found.")},
+        {"a nation whose count says it has clubs", [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+         [](TMainForm& f) { return f.NationFrame()->btListClub; },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); }, 4,
+         QStringLiteral("Not found")},
         {"a competition that is only a last or reserve division",
          [](TMainForm& f) { return f.SheetClubComp(); },
          [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
