@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -44,6 +45,12 @@ TClubFrame::TClubFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildAttendanceGroup();
     BuildStadiumLine();
     BuildTrainingLine();
+    // The jump buttons of the reference lines stand one under the other.
+    int captionWidth = 0;
+    for (const QLabel* caption : {laDiv, laLastDiv, laResDiv, laStadium})
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : {laDiv, laLastDiv, laResDiv, laStadium})
+        caption->setMinimumWidth(captionWidth);
     setTabOrder(edProfStatus, edHomeMatchDay);
     setTabOrder(edHomeMatchDay, edAvgAtt);
     setTabOrder(edAvgAtt, edMinAtt);
@@ -62,8 +69,6 @@ TClubFrame::TReferenceLine TClubFrame::BuildReferenceLine(const char* labelName,
                                                           const char* lineName) {
     TReferenceLine line{MakeLabel(labelName, caption), MakeJumpButton(buttonName),
                         MakeBoldLabel(lineName)};
-    // The jump buttons of the reference lines stand one under the other.
-    line.Label->setMinimumWidth(90);
     line.Label->setBuddy(line.Button);
     AddEditLine({line.Label, line.Button, line.Line});
     return line;

@@ -459,7 +459,7 @@ TEST_F(ClubRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder) {
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
-TEST_F(ClubRules, EveryControlOfTheEditPanelLiesInsideIt) {
+TEST_F(ClubRules, EveryControlOfTheEditPanelLiesInsideItAndTheJumpButtonsAlign) {
     Game.Records(SlotClubComps, std::vector<TplClubComp>{Named<TplClubComp>(0, "Comp")});
     TplClub club = ClubPage::Make(0, "Wolverhampton Wanderers");
     SetText(club.ShortName, "Wolves");
@@ -479,6 +479,9 @@ TEST_F(ClubRules, EveryControlOfTheEditPanelLiesInsideIt) {
             << control->objectName().toStdString() << " lies at " << place.x() << "," << place.y()
             << " " << place.width() << "x" << place.height();
     }
+    // The jump buttons of the captioned reference lines stand one under the other.
+    for (QWidget* button : {page.btLastDivision, page.btReserveDivision, page.btStadium})
+        EXPECT_EQ(button->x(), page.btDivision->x()) << button->objectName().toStdString();
 }
 
 } // namespace
