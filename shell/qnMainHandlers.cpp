@@ -9,6 +9,7 @@
 #include "editors/qnNationFrame.h"
 #include "editors/qnOfficialFrame.h"
 #include "editors/qnStadiumFrame.h"
+#include "editors/qnStaffFrame.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "shell/qnBatch.h"
@@ -86,6 +87,7 @@ void TMainForm::CreateFrames() {
     FClubFrame = PutOnSheet<TClubFrame>(FSheetClub);
     FClubCompFrame = PutOnSheet<TClubCompFrame>(FSheetClubComp);
     FStadiumFrame = PutOnSheet<TStadiumFrame>(FSheetStadium);
+    FStaffFrame = PutOnSheet<TStaffFrame>(FSheetStaff);
 
     BindHandler(this, FContinentFrame->btListNation, &QAbstractButton::clicked,
                 &TMainForm::ContinentFramebtListNationClick);
@@ -115,13 +117,17 @@ void TMainForm::CreateFrames() {
     BindHandler(this, FStadiumFrame->btCity, &QAbstractButton::clicked, &TMainForm::CityClick);
     BindHandler(this, FStadiumFrame->btStadium, &QAbstractButton::clicked,
                 &TMainForm::StadiumClick);
+    BindHandler(this, FStaffFrame->btNation1, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FStaffFrame->btNation2, &QAbstractButton::clicked, &TMainForm::NationClick);
+    BindHandler(this, FStaffFrame->btClub, &QAbstractButton::clicked, &TMainForm::ClubClick);
 }
 
-// In this order: officials, nations, clubs, then staff.
+// In this order: officials, nations, clubs, then staff (which builds the display names).
 void TMainForm::FillLookups() {
     FOfficialFrame->FillLookups();
     FNationFrame->FillLookups();
     FClubFrame->FillLookups();
+    FStaffFrame->FillLookups();
 }
 
 void TMainForm::CityClick(QObject* Sender) {

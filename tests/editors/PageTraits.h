@@ -8,6 +8,7 @@
 #include "editors/qnNationFrame.h"
 #include "editors/qnOfficialFrame.h"
 #include "editors/qnStadiumFrame.h"
+#include "editors/qnStaffFrame.h"
 #include "platform/widgets/qnRxCalcEdit.h"
 #include "tests/editors/EditorFixture.h"
 
@@ -257,6 +258,60 @@ struct NationPage {
     static constexpr double TypedInsideValue = 5000;
     static constexpr const char* TypedOutside = "12000";
     static constexpr const char* RangeMessage = "Value must be between 0 and 10000.";
+};
+
+struct StaffPage {
+    using Frame = TStaffFrame;
+    using Record = TplStaff;
+    static constexpr int Slot = SlotStaff;
+    static const Record& Held(int i) { return plStaffs->Records[static_cast<std::size_t>(i)]; }
+    // A person's list text is its display name, made from the name tables: each record made
+    // here takes its name as its common name, which AddTables writes into the savegame.
+    static inline std::vector<std::string> Names;
+    static Record Make(std::int32_t id, const std::string& name) {
+        Record r = Patterned<Record>(id);
+        if (Names.size() <= static_cast<std::size_t>(id))
+            Names.resize(static_cast<std::size_t>(id) + 1);
+        Names[static_cast<std::size_t>(id)] = name;
+        r.FirstName = 0;
+        r.SecondName = 0;
+        r.CommonName = id;
+        r.DateOfBirth = TGameDate{100, 1975, 0};
+        r.Nation = 0;
+        r.SecondNation = -1;
+        r.Club = -1;
+        for (int i = 0; i < 8; ++i)
+            r.PersonalAttributes[i] = static_cast<std::int8_t>(10 + i);
+        r.PlayerIdx = -1;
+        r.NonPlayerIdx = -1;
+        r.PreferenceIdx = -1;
+        return r;
+    }
+    static void AddTables(SaveGameBuilder& game) {
+        std::vector<TplName> common;
+        for (const std::string& name : Names) {
+            common.push_back(TplName{});
+            SetText(common.back().Name, name);
+        }
+        Names.clear();
+        game.Records(SlotFirstNames, std::vector<TplName>(1, TplName{}));
+        game.Records(SlotSecondNames, std::vector<TplName>(1, TplName{}));
+        game.Records(SlotCommonNames, common);
+        game.Records(SlotNations, std::vector<TplNation>{Named<TplNation>(0, "Nation")});
+    }
+    static QString NoHit() { return QStringLiteral("None found."); }
+    static qw::TRxCalcEdit* Number(Frame& f) { return f.PersonalEdits.at(0); }
+    static void Store(Record& r, double v) {
+        r.PersonalAttributes[0] = static_cast<std::int8_t>(v);
+    }
+    static double Stored(const Record& r) { return r.PersonalAttributes[0]; }
+    static std::vector<ClampCase> Clamps() {
+        return {{0, "1", 1}, {25, "20", 20}, {-3, "1", 1}, {7, "7", 7}};
+    }
+    static constexpr const char* TypedInside = "17";
+    static constexpr double TypedInsideValue = 17;
+    static constexpr const char* TypedOutside = "25";
+    static constexpr const char* RangeMessage = "Value must be between 1 and 20.";
 };
 
 // The list line of a record made with this name (shown text).

@@ -12,7 +12,7 @@ namespace testing_support {
 namespace {
 
 using AllPages = ::testing::Types<ContinentPage, OfficialPage, CityPage, NationPage, StadiumPage,
-                                  ClubCompPage, ClubPage>;
+                                  ClubCompPage, ClubPage, StaffPage>;
 TYPED_TEST_SUITE(PageTest, AllPages);
 
 // "Łódź" in the savegame's code page (Windows-1250).
@@ -208,8 +208,8 @@ TYPED_TEST(PageTest, AStoredValueOutsideTheRangeIsShownAndSavedClamped) {
 
 // The stadium's capacities take every number that fits into their nine typed digits.
 template <class Page> class RangedPageTest : public PageTest<Page> {};
-using RangedPages =
-    ::testing::Types<ContinentPage, OfficialPage, CityPage, NationPage, ClubCompPage, ClubPage>;
+using RangedPages = ::testing::Types<ContinentPage, OfficialPage, CityPage, NationPage,
+                                     ClubCompPage, ClubPage, StaffPage>;
 TYPED_TEST_SUITE(RangedPageTest, RangedPages);
 
 TYPED_TEST(RangedPageTest, ATypedValueOutsideTheRangeIsRefusedOnLeaving) {
