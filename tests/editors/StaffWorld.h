@@ -49,9 +49,16 @@ protected:
         for (std::int32_t i = 0; i < 3; ++i) {
             TplNation n = testing_support::Named<TplNation>(i, "Nation " + std::to_string(i));
             SetText(n.AltName, "Land " + std::to_string(i));
+            n.Continent = -1;
+            n.CapitalCity = -1;
+            n.Stadium = -1;
             Nations.push_back(n);
             TplClub c = testing_support::Named<TplClub>(i, "Football Club " + std::to_string(i));
             SetText(c.ShortName, "Club " + std::to_string(i));
+            c.Nation = i;
+            c.Division = c.LastDivision = c.ReserveDivision = -1;
+            c.Stadium = -1;
+            c.ProfStatus = 1;
             Clubs.push_back(c);
         }
     }

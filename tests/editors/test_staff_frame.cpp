@@ -1,11 +1,17 @@
 // The staff page: a person with the records behind it, their Save together, the player filter.
+#include "editors/qnClubFrame.h"
+#include "editors/qnNationFrame.h"
 #include "platform/runtime/RtlErrors.h"
 #include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnComboEdit.h"
 #include "platform/widgets/qnDateEdit.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "platform/widgets/qnRxCalcEdit.h"
+#include "shell/qnMain.h"
 #include "tests/editors/StaffWorld.h"
+#include "tests/support/ScopedEnv.h"
+
+#include <QAction>
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -206,6 +212,26 @@ TEST_F(StaffFrameTest, PreferenceFieldsTakeNoTypingAndTheirButtonChangesNothing)
     Click(field->Button());
     EXPECT_EQ(field->text(), QStringLiteral("Club 2"));
     EXPECT_EQ(page.PreferenceTag(0), 2);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
+TEST_F(StaffFrameTest, TabGoesThroughTheNumericEditsDownEachColumn) {
+    AddPerson("Anna");
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    ClickTab(page, page.StaffSheet);
+    std::vector<qw::TRxCalcEdit*> expected = {page.edIntA, page.edIntG};
+    expected.insert(expected.end(), page.PersonalEdits.begin(), page.PersonalEdits.end());
+    page.edIntA->setFocus(Qt::TabFocusReason);
+    std::vector<qw::TRxCalcEdit*> visited;
+    for (int i = 0; i < 40 && visited.size() < expected.size(); ++i) {
+        if (auto* edit = qobject_cast<qw::TRxCalcEdit*>(QApplication::focusWidget()))
+            visited.push_back(edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
@@ -545,6 +571,24 @@ TEST_F(StaffFrameTest, SaveWritesThePersonAndExactlyItsLinkedRecords) {
     EXPECT_TRUE(Shows(page));
 }
 
+TEST_F(StaffFrameTest, AChangeLeftUnsavedIsDroppedByShowingAnotherPerson) {
+    AddPerson("Anna", {AddPlayer(120, 150, 600), -1, -1});
+    AddPerson("Ben");
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    const Bytes before = FileBytes();
+    ClickTab(page, page.PlayerSheet);
+    TypeInto(page.PlayerGeneralEdits[0], QStringLiteral("33"));
+    ClickLine(page, 1);
+    ClickLine(page, 0);
+    EXPECT_EQ(page.PlayerGeneralEdits[0]->text(), QStringLiteral("120"));
+    Click(page.btUpdate);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+}
+
 TEST_F(StaffFrameTest, TheDateOfBirthIsSavedWhole) {
     AddPerson("Anna");
     Staff[0].DateOfBirth = TGameDate{59, 1996, 0}; // 29 February, the flag stored wrong
@@ -771,6 +815,109 @@ TEST_F(StaffFrameTest, AnEmptyStaffTableGivesTheNoHitMessageEverywhere) {
         EXPECT_TRUE(Hidden(page));
         EXPECT_EQ(LineCount(page), 0);
     }
+}
+
+// ---- On the main window ----
+
+// The staff page on the real main window, after File > Load of the world.
+class StaffOnTheMainWindow : public StaffWorldTest {
+protected:
+    ScopedEnv WinePrefix{"WINEPREFIX", Dir.File("wine").string()}; // no game installed
+    std::unique_ptr<TMainForm> Form;
+
+    void Load() {
+        std::filesystem::create_directory(Dir.File("wine"));
+        WriteWorld();
+        Game.FillUnread(0x3C);
+        Game.WriteTo(SavePath);
+        Form = std::make_unique<TMainForm>();
+        ShowActive(*Form);
+        Boxes.OpenAnswers.push_back(QString::fromStdString(SavePath.string()));
+        Form->LoadItem()->trigger();
+        ASSERT_TRUE(Form->MainPageControl()->isVisible()) << Boxes.All().join(' ').toStdString();
+        Boxes.Clear();
+    }
+    void TearDown() override {
+        Form.reset();
+        StaffWorldTest::TearDown();
+    }
+};
+
+TEST_F(StaffOnTheMainWindow, TheLoadFillsTheStaffPageInFrontOnce) {
+    AddPerson("Anna");
+    AddPerson("Ben");
+    ASSERT_NO_FATAL_FAILURE(Load());
+    TStaffFrame& page = *Form->StaffFrame();
+    EXPECT_EQ(page.parentWidget(), Form->SheetStaff());
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStaff());
+    EXPECT_TRUE(Hidden(page));
+    EXPECT_EQ(plStaffs->DisplayNames, (std::vector<std::string>{"Anna", "Ben"}));
+    EXPECT_EQ(page.edNation->ItemCount(), 3);
+    EXPECT_EQ(page.edSecondNation->ItemCount(), 4);
+    EXPECT_EQ(page.PersonalEdits.size(), 8u);
+    Click(page.btLoadAll);
+    EXPECT_EQ(Lines(page), (std::vector<QString>{"Anna", "Ben"}));
+    EXPECT_TRUE(Shows(page));
+}
+
+TEST_F(StaffOnTheMainWindow, TheNationAndClubButtonsJumpToTheirRecords) {
+    AddPerson("Anna");
+    Staff[0].Nation = 2;
+    Staff[0].SecondNation = 1;
+    Staff[0].Club = 1;
+    AddPerson("Ben");
+    Staff[1].Nation = 0;
+    Staff[1].SecondNation = -1;
+    Staff[1].Club = 2;
+    ASSERT_NO_FATAL_FAILURE(Load());
+    TStaffFrame& page = *Form->StaffFrame();
+    struct Case {
+        int Line;
+        std::function<qw::TJumpButton*()> Button;
+        QWidget* Sheet;
+        TVirtualFrame* Target;
+        std::int32_t Position;
+    };
+    const std::vector<Case> cases = {
+        {0, [&] { return page.btNation1; }, Form->SheetNation(),
+         static_cast<TVirtualFrame*>(Form->NationFrame()), 2},
+        {0, [&] { return page.btNation2; }, Form->SheetNation(),
+         static_cast<TVirtualFrame*>(Form->NationFrame()), 1},
+        {0, [&] { return page.btClub; }, Form->SheetClub(),
+         static_cast<TVirtualFrame*>(Form->ClubFrame()), 1},
+        {1, [&] { return page.btNation1; }, Form->SheetNation(),
+         static_cast<TVirtualFrame*>(Form->NationFrame()), 0},
+        {1, [&] { return page.btClub; }, Form->SheetClub(),
+         static_cast<TVirtualFrame*>(Form->ClubFrame()), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button()->objectName().toStdString() + " of line " + std::to_string(c.Line));
+        Form->MainPageControl()->setCurrentWidget(Form->SheetStaff());
+        Click(page.btLoadAll);
+        ClickLine(page, c.Line);
+        ClickTab(page, page.StaffSheet);
+        Click(c.Button());
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), c.Sheet);
+        EXPECT_EQ(c.Target->RecordIndexes(), std::vector<std::int32_t>{c.Position});
+        EXPECT_EQ(c.Target->edId->text(), QString::number(c.Position));
+        EXPECT_TRUE(Shows(*c.Target));
+    }
+    EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
+}
+
+TEST_F(StaffOnTheMainWindow, ANationPastTheTableJumpsNowhere) {
+    AddPerson("Anna");
+    Staff[0].Nation = 3;
+    ASSERT_NO_FATAL_FAILURE(Load());
+    TStaffFrame& page = *Form->StaffFrame();
+    Click(page.btLoadAll);
+    ClickTab(page, page.StaffSheet);
+    ASSERT_TRUE(page.btNation1->isEnabled());
+    Click(page.btNation1);
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Range check error.")});
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStaff());
+    EXPECT_TRUE(Hidden(*static_cast<TVirtualFrame*>(Form->NationFrame())));
+    EXPECT_TRUE(Shows(page));
 }
 
 } // namespace
