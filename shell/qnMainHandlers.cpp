@@ -50,12 +50,19 @@ struct TShownRecordOf : TVirtualFrame {
     }
 };
 
-// Fills the target page with the records that refer to the source's record and brings that
-// page to the front. A list that finds nothing leaves the target empty, tells the user with
-// the target's no-hit message and keeps the page where it is.
-void ListRelated(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet,
-                 const std::vector<std::int32_t>& records) {
+// Fills the target page with the records that `scan` finds for the record the source shows,
+// and brings that page to the front. A list that finds nothing leaves the target empty, tells
+// the user with the target's no-hit message and keeps the page where it is.
+template <class Scan>
+void ListRelated(QTabWidget* pages, const TVirtualFrame* source, TVirtualFrame* target,
+                 QWidget* sheet, Scan scan) {
+    if (!source || !target)
+        return;
+    const std::int32_t shown = TShownRecordOf::Position(*source);
+    if (shown < 0)
+        return;
     target->ClearItems();
+    const std::vector<std::int32_t> records = scan(shown);
     {
         TVirtualFrame::TFillBatch batch(*target);
         for (std::int32_t record : records)
@@ -68,12 +75,8 @@ void ListRelated(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet,
 
 void ListByReference(QTabWidget* pages, TRelation relation, const TVirtualFrame* source,
                      TVirtualFrame* target, QWidget* sheet) {
-    if (!source || !target)
-        return;
-    const std::int32_t shown = TShownRecordOf::Position(*source);
-    if (shown < 0)
-        return;
-    ListRelated(pages, target, sheet, ReferringRecords(relation, shown));
+    ListRelated(pages, source, target, sheet,
+                [relation](std::int32_t shown) { return ReferringRecords(relation, shown); });
 }
 
 } // namespace
@@ -164,8 +167,15 @@ void TMainForm::NationFramebtListClubClick(QObject* /*Sender*/) {
                     FSheetClub);
 }
 
-void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {}
-void TMainForm::ClubFramebtListStaffClick(QObject* /*Sender*/) {}
+void TMainForm::NationFramebtListStaffClick(QObject* /*Sender*/) {
+    ListByReference(FMainPageControl, TRelation::StaffOfNation, FNationFrame, FStaffFrame,
+                    FSheetStaff);
+}
+
+void TMainForm::ClubFramebtListStaffClick(QObject* /*Sender*/) {
+    ListRelated(FMainPageControl, FClubFrame, FStaffFrame, FSheetStaff, StaffOfClub);
+}
+
 void TMainForm::ClubCompFramebtListClubClick(QObject* /*Sender*/) {
     ListByReference(FMainPageControl, TRelation::ClubsOfDivision, FClubCompFrame, FClubFrame,
                     FSheetClub);

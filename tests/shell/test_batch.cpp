@@ -1,5 +1,8 @@
 // "Stupidity 1" and "Stupidity2" on the real main window: the confirmation, the records
 // changed and written, every byte of the file, failed writes and runs before a load.
+#include "editors/qnNationFrame.h"
+#include "editors/qnStaffFrame.h"
+#include "platform/widgets/qnDateEdit.h"
 #include "tests/editors/EditorFixture.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -326,6 +329,85 @@ TEST_F(BatchActions, AStaffMemberWithALinkOutsideItsTableStopsTheRun) {
     const TGameDate after = plStaffs->Records[2].DateOfBirth;
     EXPECT_EQ(failed.Year, 1910);
     EXPECT_NE(after.Year, 1910);
+}
+
+} // namespace
+
+namespace {
+
+// The pages are not refreshed by the commands: what they showed before stays on screen, and
+// their Save writes what they show.
+class BatchAndPages : public ShellTest {
+protected:
+    SaveGameBuilder Game = EmptySaveGame();
+    std::filesystem::path Path;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        TplNation nation = Named<TplNation>(0, "Nation");
+        nation.Continent = 0;
+        nation.NumberOfStaff = 5;
+        // Values the pages' Save writes back as they are (a ticked-off member, ratings 1).
+        nation.EccMember = 1;
+        std::vector<TplStaff> staff;
+        for (int i = 0; i < 2; ++i) {
+            TplStaff s{};
+            s.ID = i;
+            s.DateOfBirth = TGameDate{10, 1975, 0};
+            s.Club = -1;
+            s.PlayerIdx = s.NonPlayerIdx = s.PreferenceIdx = -1;
+            for (int k = 0; k < 8; ++k)
+                s.PersonalAttributes[k] = 1;
+            staff.push_back(s);
+        }
+        Game.Records(SlotContinents, std::vector<TplContinent>{Named<TplContinent>(0, "Europe")})
+            .Records(SlotNations, std::vector<TplNation>{nation})
+            .Records(SlotStaff, staff)
+            .FillUnread(0x6B);
+        Path = Save(Game, "game.sav");
+        Load(Path);
+        ASSERT_TRUE(Form->SaveGameLoaded()) << Dialogs.All().join(' ').toStdString();
+        Dialogs.Clear();
+        ShowActive(*Form);
+    }
+
+    void ShowFirst(QWidget* sheet, TVirtualFrame& frame) {
+        Form->MainPageControl()->setCurrentWidget(sheet);
+        Click(frame.btLoadAll);
+        ClickLine(frame, 0);
+        ASSERT_TRUE(Shows(frame));
+    }
+
+    std::size_t Place(int slot, std::size_t size, int i) const {
+        return static_cast<std::size_t>(Game.OffsetOf(slot)) + size * i;
+    }
+};
+
+TEST_F(BatchAndPages, ThePagesKeepTheirValuesAndTheirSaveWritesWhatTheyShow) {
+    TNationFrame& nations = *Form->NationFrame();
+    TStaffFrame& staff = *Form->StaffFrame();
+    ShowFirst(Form->SheetNation(), nations);
+    ShowFirst(Form->SheetStaff(), staff);
+    const QString shownNumber = nations.edNumberS->text();
+    const rtl::TDate shownBirth = staff.edDateOfBirth->Date();
+    Dialogs.ConfirmAnswers = {true, true};
+    Form->DoIt1()->trigger();
+    Form->DoIt2()->trigger();
+    EXPECT_EQ(nations.edNumberS->text(), shownNumber);
+    EXPECT_EQ(staff.edDateOfBirth->Date(), shownBirth);
+
+    // The nation's Save leaves the raised number alone; the staff page's Save writes the
+    // date it shows back over 1 January 1910.
+    Form->MainPageControl()->setCurrentWidget(Form->SheetNation());
+    Click(nations.btUpdate);
+    Form->MainPageControl()->setCurrentWidget(Form->SheetStaff());
+    Click(staff.btUpdate);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    Bytes expected = Game.Data();
+    PutInt32(expected, Place(SlotNations, NationSize, 0) + StaffOffsetOfNumber, 200);
+    PutBytes(expected, Place(SlotStaff, StaffSize, 1) + DateOffset, Birth1910);
+    EXPECT_EQ(ReadFile(Path), expected);
 }
 
 } // namespace

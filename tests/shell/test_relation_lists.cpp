@@ -4,6 +4,7 @@
 #include "editors/qnClubFrame.h"
 #include "editors/qnContinentFrame.h"
 #include "editors/qnNationFrame.h"
+#include "editors/qnStaffFrame.h"
 #include "tests/editors/EditorFixture.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -50,6 +51,19 @@ TplClubComp DivisionOf(int position) {
     return c;
 }
 
+TplStaff StaffOf(int position, std::int32_t nation, std::int32_t secondNation) {
+    TplStaff s{};
+    s.ID = IdBase + position;
+    s.DateOfBirth = TGameDate{10, 1975, 0};
+    s.Nation = nation;
+    s.SecondNation = secondNation;
+    s.Club = -1;
+    s.PlayerIdx = s.NonPlayerIdx = s.PreferenceIdx = -1;
+    return s;
+}
+
+constexpr int StaffCount = 8;
+
 class RelationLists : public ShellTest {
 protected:
     void SetUp() override {
@@ -63,10 +77,28 @@ protected:
                      std::vector<TplNation>{NationOf(0, 1), NationOf(1, -1), NationOf(2, 1),
                                             NationOf(3, 0), NationOf(4, 1), NationOf(5, -7)});
         // Competition 2 is only a last or reserve division; nation 4 has no club.
-        game.Records(SlotClubs,
-                     std::vector<TplClub>{ClubOf(0, 2, 1, 2, 2), ClubOf(1, 0, 0, 1, 1),
-                                          ClubOf(2, 2, 0, 2, -1), ClubOf(3, 1, -1, 0, 2),
-                                          ClubOf(4, 6, 1, -1, -1), ClubOf(5, 2, 1, 2, 0)});
+        std::vector<TplClub> clubs = {ClubOf(0, 2, 1, 2, 2),   ClubOf(1, 0, 0, 1, 1),
+                                      ClubOf(2, 2, 0, 2, -1),  ClubOf(3, 1, -1, 0, 2),
+                                      ClubOf(4, 6, 1, -1, -1), ClubOf(5, 2, 1, 2, 0)};
+        clubs[0].StaffSlots[5] = 0;
+        // Club 1: slots 2, 60 and 10 hold 5, 3 and 1; staff 4 in slots 3 and 40; slot 70 the
+        // last staff record; slot 0 one past it.
+        for (auto [slot, staff] : {std::pair{2, 5},
+                                   {60, 3},
+                                   {10, 1},
+                                   {3, 4},
+                                   {40, 4},
+                                   {70, StaffCount - 1},
+                                   {0, StaffCount}})
+            clubs[1].StaffSlots[slot] = staff;
+        game.Records(SlotClubs, clubs);
+        // Staff k: its nation and second nation.
+        const std::int32_t nations[StaffCount][2] = {{2, -1}, {0, 2},  {2, 2},  {3, 0},
+                                                     {2, 0},  {-1, 2}, {1, -1}, {0, -1}};
+        std::vector<TplStaff> staff;
+        for (int i = 0; i < StaffCount; ++i)
+            staff.push_back(StaffOf(i, nations[i][0], nations[i][1]));
+        game.Records(SlotStaff, staff);
         game.Records(SlotClubComps,
                      std::vector<TplClubComp>{DivisionOf(0), DivisionOf(1), DivisionOf(2)});
         Load(Save(game, "game.sav"));
@@ -114,6 +146,20 @@ const TListCase ListCases[] = {
      [](TMainForm& f) { return f.SheetClub(); },
      [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); }, 2, Positions{0, 2, 5}, 0,
      Positions{1}, IdBase},
+    // Staff 1, 2 and 5 have nation 2 as their second nation only.
+    {"staff of a nation", [](TMainForm& f) { return f.SheetNation(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+     [](TMainForm& f) { return f.NationFrame()->btListStaff; },
+     [](TMainForm& f) { return f.SheetStaff(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.StaffFrame(); }, 2, Positions{0, 2, 4}, 0,
+     Positions{1, 7}, IdBase},
+    // Club 1 shows ID 41: its slots in their three runs, staff 4 twice, slot 0 skipped.
+    {"staff of a club", [](TMainForm& f) { return f.SheetClub(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); },
+     [](TMainForm& f) { return f.ClubFrame()->btListStaff; },
+     [](TMainForm& f) { return f.SheetStaff(); },
+     [](TMainForm& f) -> TVirtualFrame& { return *f.StaffFrame(); }, 1,
+     Positions{5, 4, 3, StaffCount - 1, 1, 4}, 0, Positions{0}, IdBase},
     // Competition 1 shows ID 41; its clubs are those whose Division is its position.
     {"clubs of a competition", [](TMainForm& f) { return f.SheetClubComp(); },
      [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
@@ -166,6 +212,11 @@ TEST_F(RelationLists, AListWithoutHitsTellsTheUserAndKeepsThePage) {
          [](TMainForm& f) { return f.NationFrame()->btListClub; },
          [](TMainForm& f) -> TVirtualFrame& { return *f.ClubFrame(); }, 4,
          QStringLiteral("Not found")},
+        {"a nation whose count says it has staff", [](TMainForm& f) { return f.SheetNation(); },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.NationFrame(); },
+         [](TMainForm& f) { return f.NationFrame()->btListStaff; },
+         [](TMainForm& f) -> TVirtualFrame& { return *f.StaffFrame(); }, 4,
+         QStringLiteral("None found.")},
         {"a competition that is only a last or reserve division",
          [](TMainForm& f) { return f.SheetClubComp(); },
          [](TMainForm& f) -> TVirtualFrame& { return *f.ClubCompFrame(); },
