@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The game's value for a member; the editor writes 1 for not a member.
@@ -38,6 +40,14 @@ TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {
     edSelected = MakeBoldLabel("edSelected");
     AddEditLine({edSelected});
     BuildListButtons();
+    // The values and controls of the captioned lines stand one under the other.
+    QLabel* const captions[] = {laRegion,   laCity,       laStadium, laFLanguage, laImportance,
+                                laStandard, laReputation, laState,   laNumberC,   laNumberS};
+    int captionWidth = 0;
+    for (const QLabel* caption : captions)
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(captionWidth);
 
     QWidget* const order[] = {edState, edGroup, edImportance, edStandard, edReputation};
     for (std::size_t i = 1; i < std::size(order); ++i)

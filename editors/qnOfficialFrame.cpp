@@ -13,6 +13,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PickerWidth = 201;
@@ -31,6 +33,12 @@ TOfficialFrame::TOfficialFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildDateLine();
     BuildCityLine();
     BuildRatings();
+    // The pickers and the date stand one under the other.
+    int captionWidth = 0;
+    for (const QLabel* caption : {laNation, laDateOfBirth, laCity})
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : {laNation, laDateOfBirth, laCity})
+        caption->setMinimumWidth(captionWidth);
     // Pickers and date first, then the ratings in their order.
     QWidget* const order[] = {edNation, edDateOfBirth, edCity, edG0, edG1, edG2, edA0,
                               edA1,     edA2,          edA3,   edA4, edA5, edA6};

@@ -506,9 +506,14 @@ TEST_F(NationRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder) {
         {page.laNumberC, page.edNumberC, "Number Of Clubs"},
         {page.laNumberS, page.edNumberS, "Number Of Staff"},
     };
+    QCoreApplication::processEvents();
     for (const Caption& c : captions) {
         EXPECT_EQ(c.Label->text(), QString::fromLatin1(c.Text));
         EXPECT_EQ(c.Label->buddy(), c.Control) << c.Text;
+        // The captioned lines' controls stand one under the other.
+        EXPECT_EQ(c.Control->mapTo(page.EditPanel, QPoint(0, 0)).x(),
+                  page.edRegion->mapTo(page.EditPanel, QPoint(0, 0)).x())
+            << c.Text;
     }
 
     page.edState->setFocus(Qt::TabFocusReason);

@@ -477,6 +477,12 @@ TEST_F(OfficialRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder)
         EXPECT_EQ(c.Label->text(), QString::fromLatin1(c.Text));
         EXPECT_EQ(c.Label->buddy(), c.Control) << c.Text;
     }
+    // The first control after each caption of the upper lines stands one under the other.
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::vector<QWidget*>{page.btNation, page.edDateOfBirth, page.btCity})
+        EXPECT_EQ(control->mapTo(page.EditPanel, QPoint(0, 0)).x(),
+                  page.btNation->mapTo(page.EditPanel, QPoint(0, 0)).x())
+            << control->objectName().toStdString();
     for (qw::TRxCalcEdit* edit : Ratings())
         EXPECT_EQ(edit->parentWidget(), page.EditsPanel);
     EXPECT_EQ(page.edNation->width(), 201);
