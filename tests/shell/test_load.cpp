@@ -1,5 +1,7 @@
 // File > Load: refusals, failed tables, the status texts, the loaded state and closing.
 #include "editors/qnClubFrame.h"
+#include "editors/qnNationFrame.h"
+#include "editors/qnOfficialFrame.h"
 #include "platform/widgets/qnComboBox.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -7,6 +9,8 @@
 #include <QStatusBar>
 
 #include <sys/stat.h>
+
+#include <tuple>
 
 using namespace testing_support;
 
@@ -337,6 +341,24 @@ TEST_F(LoadCommand, FillsThePickersOnceWhenEveryTableIsRead) {
     EXPECT_EQ(counts(), std::pair(3, 8));
     EXPECT_EQ(clubs.edProfStatus->itemText(0), QStringLiteral("Professional"));
     EXPECT_EQ(clubs.edHomeMatchDay->itemText(7), QStringLiteral("SAT"));
+}
+
+TEST_F(LoadCommand, FillsTheOfficialAndNationPickersOnceFromTheLoadedTables) {
+    TOfficialFrame& officials = *Form->OfficialFrame();
+    TNationFrame& nations = *Form->NationFrame();
+    const auto counts = [&] {
+        return std::tuple{officials.edNation->count(), officials.edCity->count(),
+                          nations.edState->count()};
+    };
+    Load(Save(FullSaveGame().Truncate(6000), "cut.sav"));
+    EXPECT_EQ(counts(), std::tuple(0, 0, 0));
+    Dialogs.Clear();
+    // Cities are the sixth table and nations the seventh: six and seven records.
+    Load(Save(FullSaveGame(), "game.sav"));
+    ExpectLoaded();
+    EXPECT_EQ(counts(), std::tuple(7, 7, 3));
+    EXPECT_EQ(officials.edCity->itemText(0), QStringLiteral("none"));
+    EXPECT_EQ(nations.edState->itemText(2), QStringLiteral("Third World"));
 }
 
 TEST_F(LoadCommand, LeavesNoFileOpenAfterAnyNumberOfRefusals) {
