@@ -244,4 +244,17 @@ TEST_F(RelationLists, AListWithoutHitsTellsTheUserAndKeepsThePage) {
     }
 }
 
+TEST_F(RelationLists, ARecordThatCannotBeShownEndsTheListBeforeThePageSwitch) {
+    // Staff 0, the first of nation 2, holds a year that is no date.
+    TGameDate noDate{0, 0, 0};
+    plStaffs->Records[0].DateOfBirth = noDate;
+    ShowOn(Form->SheetNation(), *Form->NationFrame(), 2);
+    Click(Form->NationFrame()->btListStaff);
+    EXPECT_EQ(Dialogs.Errors, QStringList{QStringLiteral("Invalid argument to date encode.")});
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetNation());
+    EXPECT_EQ(Form->StaffFrame()->RecordIndexes(), (Positions{0, 2, 4}));
+    EXPECT_TRUE(Hidden(*Form->StaffFrame()));
+    EXPECT_TRUE(Shows(*Form->NationFrame()));
+}
+
 } // namespace
