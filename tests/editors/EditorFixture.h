@@ -2,6 +2,7 @@
 // Common ground of the editor tests: a savegame made by the builder and loaded into the
 // lists, the fake boxes, and the few gestures the tests make on a page.
 #include "editors/qnVirtualFrame.h"
+#include "platform/widgets/qnComboBox.h"
 #include "store/qnCity.h"
 #include "store/qnClub.h"
 #include "store/qnClubComp.h"
@@ -167,6 +168,48 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// Chooses item `item` of a picker with the arrow keys, as a user does; an editable picker
+// without a chosen item takes its first item with the first key.
+inline void ChooseItem(qw::TComboBox* box, int item) {
+    box->setFocus(Qt::TabFocusReason);
+    if (box->currentIndex() < 0)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > item)
+        QTest::keyClick(box, Qt::Key_Up);
+    while (box->currentIndex() < item)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+inline std::vector<QString> ItemTexts(const qw::TComboBox* box) {
+    std::vector<QString> items;
+    for (int i = 0; i < box->count(); ++i)
+        items.push_back(box->itemText(i));
+    return items;
+}
+
+// Tab from `first` goes through `order`, one control a key.
+inline void ExpectTabOrder(QWidget* first, const std::vector<QWidget*>& order) {
+    first->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+// Every shown control of the page's edit panel lies wholly inside it.
+inline void ExpectControlsInsideEditPanel(const TVirtualFrame& frame) {
+    QCoreApplication::processEvents();
+    const QRect panel = frame.EditPanel->rect();
+    for (QWidget* control : frame.EditPanel->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty())
+            continue;
+        const QRect place(control->mapTo(frame.EditPanel, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(panel.contains(place))
+            << control->objectName().toStdString() << " lies at " << place.x() << "," << place.y()
+            << " " << place.width() << "x" << place.height();
+    }
 }
 
 inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {

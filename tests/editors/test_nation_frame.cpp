@@ -29,15 +29,6 @@ protected:
         Game.Records(SlotStadiums, std::vector<TplStadium>{Named<TplStadium>(0, "Wembley"),
                                                            Named<TplStadium>(1, "Olimpico")});
     }
-    static void Choose(qw::TComboBox* box, int item) {
-        box->setFocus(Qt::TabFocusReason);
-        if (box->currentIndex() < 0)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > item)
-            QTest::keyClick(box, Qt::Key_Up);
-        while (box->currentIndex() < item)
-            QTest::keyClick(box, Qt::Key_Down);
-    }
     Bytes SavedRecord(int position) const {
         return Slice(FileBytes(), Place(position), sizeof(TplNation));
     }
@@ -327,7 +318,7 @@ TEST_F(NationRules, TheDevelopmentStateMapsItemsToStoredValuesBothWays) {
         ClickLine(page, static_cast<int>(i));
         EXPECT_EQ(page.edState->currentText(), QString::fromLatin1(c.Shown));
         if (c.Choose >= 0)
-            Choose(page.edState, c.Choose);
+            ChooseItem(page.edState, c.Choose);
         Click(page.btUpdate);
         TplNation expected = Stored[i];
         expected.DevelopmentState = c.Saved;
@@ -456,7 +447,7 @@ TEST_F(NationRules, SaveWritesTheShownNationAtItsPositionWhateverItsIdSays) {
         SCOPED_TRACE(position);
         ClickLine(page, position);
         EXPECT_EQ(page.edId->text(), QString::number(position));
-        Choose(page.edState, 2);
+        ChooseItem(page.edState, 2);
         Click(page.edGroup);
         TypeInto(page.edImportance, QStringLiteral("77"));
         TypeInto(page.edStandard, QStringLiteral("15"));
@@ -516,24 +507,11 @@ TEST_F(NationRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder) {
             << c.Text;
     }
 
-    page.edState->setFocus(Qt::TabFocusReason);
-    const std::vector<QWidget*> order = {page.edGroup, page.edImportance, page.edStandard,
-                                         page.edReputation};
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    }
+    ExpectTabOrder(page.edState,
+                   {page.edGroup, page.edImportance, page.edStandard, page.edReputation});
     EXPECT_TRUE(Boxes.All().isEmpty());
 
-    // Every control lies inside the edit panel, the last line too.
-    QCoreApplication::processEvents();
-    const QRect panel = page.EditPanel->rect();
-    for (QWidget* control : page.EditPanel->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty())
-            continue;
-        const QRect place(control->mapTo(page.EditPanel, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(panel.contains(place)) << control->objectName().toStdString();
-    }
+    ExpectControlsInsideEditPanel(page);
 }
 
 } // namespace

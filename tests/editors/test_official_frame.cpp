@@ -53,22 +53,6 @@ protected:
         }
         Game.Records(SlotNations, nations);
     }
-    // Chooses item `item` of an editable picker with the arrow keys, as a user does.
-    static void Choose(qw::TComboBox* box, int item) {
-        box->setFocus(Qt::TabFocusReason);
-        if (box->currentIndex() < 0)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > item)
-            QTest::keyClick(box, Qt::Key_Up);
-        while (box->currentIndex() < item)
-            QTest::keyClick(box, Qt::Key_Down);
-    }
-    static std::vector<QString> Items(const qw::TComboBox* box) {
-        std::vector<QString> items;
-        for (int i = 0; i < box->count(); ++i)
-            items.push_back(box->itemText(i));
-        return items;
-    }
     Bytes SavedRecord(int position) const {
         return Slice(FileBytes(), Place(position), sizeof(TplOfficial));
     }
@@ -152,8 +136,8 @@ TEST_F(OfficialRules, ThePickersListTheTablesAndMapItemsToStoredValuesBothWays) 
     }
     OpenOfficials();
     TOfficialFrame& page = *Editor;
-    EXPECT_EQ(Items(page.edNation), (std::vector<QString>{"Alpha", "Beta", "Gamma"}));
-    EXPECT_EQ(Items(page.edCity), (std::vector<QString>{"none", "Aton", "Beton", "Ceton"}));
+    EXPECT_EQ(ItemTexts(page.edNation), (std::vector<QString>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(ItemTexts(page.edCity), (std::vector<QString>{"none", "Aton", "Beton", "Ceton"}));
     EXPECT_TRUE(page.edNation->isEditable());
     EXPECT_TRUE(page.edCity->isEditable());
 
@@ -170,9 +154,9 @@ TEST_F(OfficialRules, ThePickersListTheTablesAndMapItemsToStoredValuesBothWays) 
         EXPECT_EQ(page.btNation->isEnabled(), *c.NationShown != '\0');
         EXPECT_EQ(page.btCity->isEnabled(), *c.CityShown != '\0' && c.City != -1);
         if (c.ChooseNation >= 0)
-            Choose(page.edNation, c.ChooseNation);
+            ChooseItem(page.edNation, c.ChooseNation);
         if (c.ChooseCity >= 0)
-            Choose(page.edCity, c.ChooseCity);
+            ChooseItem(page.edCity, c.ChooseCity);
         const Bytes before = FileBytes();
         Click(page.btUpdate);
         const Bytes after = FileBytes();
@@ -289,7 +273,7 @@ TEST_F(OfficialRules, ATypedDateIsSavedAnEmptiedOneAsTheEmptyDayAndTextThatIsNoD
     EXPECT_TRUE(Boxes.All().isEmpty());
 
     // A day that does not exist is refused, and nothing of the panel is stored.
-    Choose(page.edNation, 2);
+    ChooseItem(page.edNation, 2);
     typeDate("31021990");
     const Bytes before = FileBytes();
     Click(page.btUpdate);
@@ -489,25 +473,13 @@ TEST_F(OfficialRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder)
     EXPECT_EQ(page.edCity->width(), 201);
     EXPECT_EQ(page.edDateOfBirth->width(), 86);
 
-    page.edNation->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> order = {page.edDateOfBirth, page.edCity};
     for (qw::TRxCalcEdit* edit : Ratings())
         order.push_back(edit);
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    }
+    ExpectTabOrder(page.edNation, order);
     EXPECT_TRUE(Boxes.All().isEmpty());
 
-    // Every control lies inside the edit panel.
-    QCoreApplication::processEvents();
-    const QRect panel = page.EditPanel->rect();
-    for (QWidget* control : page.EditPanel->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty())
-            continue;
-        const QRect place(control->mapTo(page.EditPanel, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(panel.contains(place)) << control->objectName().toStdString();
-    }
+    ExpectControlsInsideEditPanel(page);
 }
 
 } // namespace
