@@ -461,7 +461,10 @@ std::string TStaffFrame::ListText(std::int32_t r) const {
 // ---- Show ----
 
 void TStaffFrame::SetSheetShown(QWidget* sheet, bool shown) {
-    StaffPages->setTabVisible(StaffPages->indexOf(sheet), shown);
+    // The tab bar lays itself out and repaints whole on every call, a change or not.
+    const int tab = StaffPages->indexOf(sheet);
+    if (StaffPages->isTabVisible(tab) != shown)
+        StaffPages->setTabVisible(tab, shown);
 }
 
 void TStaffFrame::ShowRecord(std::int32_t r) {
