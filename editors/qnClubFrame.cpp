@@ -46,17 +46,8 @@ TClubFrame::TClubFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildStadiumLine();
     BuildTrainingLine();
     // The jump buttons of the reference lines stand one under the other.
-    int captionWidth = 0;
-    for (const QLabel* caption : {laDiv, laLastDiv, laResDiv, laStadium})
-        captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel* caption : {laDiv, laLastDiv, laResDiv, laStadium})
-        caption->setMinimumWidth(captionWidth);
-    setTabOrder(edProfStatus, edHomeMatchDay);
-    setTabOrder(edHomeMatchDay, edAvgAtt);
-    setTabOrder(edAvgAtt, edMinAtt);
-    setTabOrder(edMinAtt, edMaxAtt);
-    setTabOrder(edMaxAtt, edTrain);
-    setTabOrder(edTrain, edRep);
+    AlignCaptions({laDiv, laLastDiv, laResDiv, laStadium});
+    SetTabOrder({edProfStatus, edHomeMatchDay, edAvgAtt, edMinAtt, edMaxAtt, edTrain, edRep});
 
     btListStaff = new QPushButton(QStringLiteral("List Staff"));
     btListStaff->setObjectName(QStringLiteral("btListStaff"));

@@ -41,17 +41,9 @@ TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {
     AddEditLine({edSelected});
     BuildListButtons();
     // The values and controls of the captioned lines stand one under the other.
-    QLabel* const captions[] = {laRegion,   laCity,       laStadium, laFLanguage, laImportance,
-                                laStandard, laReputation, laState,   laNumberC,   laNumberS};
-    int captionWidth = 0;
-    for (const QLabel* caption : captions)
-        captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel* caption : captions)
-        caption->setMinimumWidth(captionWidth);
-
-    QWidget* const order[] = {edState, edGroup, edImportance, edStandard, edReputation};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    AlignCaptions({laRegion, laCity, laStadium, laFLanguage, laImportance, laStandard, laReputation,
+                   laState, laNumberC, laNumberS});
+    SetTabOrder({edState, edGroup, edImportance, edStandard, edReputation});
 }
 
 void TNationFrame::BuildContinentLine() {

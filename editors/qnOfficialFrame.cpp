@@ -34,16 +34,10 @@ TOfficialFrame::TOfficialFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildCityLine();
     BuildRatings();
     // The pickers and the date stand one under the other.
-    int captionWidth = 0;
-    for (const QLabel* caption : {laNation, laDateOfBirth, laCity})
-        captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel* caption : {laNation, laDateOfBirth, laCity})
-        caption->setMinimumWidth(captionWidth);
+    AlignCaptions({laNation, laDateOfBirth, laCity});
     // Pickers and date first, then the ratings in their order.
-    QWidget* const order[] = {edNation, edDateOfBirth, edCity, edG0, edG1, edG2, edA0,
-                              edA1,     edA2,          edA3,   edA4, edA5, edA6};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({edNation, edDateOfBirth, edCity, edG0, edG1, edG2, edA0, edA1, edA2, edA3, edA4,
+                 edA5, edA6});
 }
 
 void TOfficialFrame::BuildNationLine() {

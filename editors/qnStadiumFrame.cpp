@@ -24,10 +24,7 @@ TStadiumFrame::TStadiumFrame(QWidget* parent) : TVirtualFrame(parent) {
     edCovered = BuildFlagLine("edCovered", QStringLiteral("Covered"));
     edUnderSoilHeating = BuildFlagLine("edUnderSoilHeating", QStringLiteral("Under Soil Heating"));
     BuildNearbyLine();
-    setTabOrder(edCap, edSeatCap);
-    setTabOrder(edSeatCap, edExpCap);
-    setTabOrder(edExpCap, edCovered);
-    setTabOrder(edCovered, edUnderSoilHeating);
+    SetTabOrder({edCap, edSeatCap, edExpCap, edCovered, edUnderSoilHeating});
 }
 
 void TStadiumFrame::BuildCityLine() {

@@ -259,6 +259,23 @@ QString TVirtualFrame::JoinedText(std::initializer_list<std::string_view> parts)
     return ShownText(line);
 }
 
+void TVirtualFrame::AlignCaptions(std::initializer_list<QLabel*> captions) {
+    int width = 0;
+    for (const QLabel* caption : captions)
+        width = std::max(width, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(width);
+}
+
+void TVirtualFrame::SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void TVirtualFrame::BindComboExit(qw::TComboBox* box) {
     connect(box, &qw::TComboBox::Exited, this,
             [this, box] { qw::Guarded([&] { ExitOfComboBox(box); }); });

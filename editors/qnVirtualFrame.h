@@ -140,6 +140,11 @@ protected:
     };
     qw::TRxCalcEdit* MakeNumberEdit(const char* name, const TNumberSettings& settings);
     void BindComboExit(qw::TComboBox* box);
+    // Gives the captions one width, that of the widest, so that the controls right of them
+    // stand one under the other.
+    static void AlignCaptions(std::initializer_list<QLabel*> captions);
+    // Tab goes through the controls in this order.
+    void SetTabOrder(std::initializer_list<QWidget*> controls);
 
     // A reference line: the text of the referenced record in the line, the jump button
     // enabled. A reference that names no held record (none, or past the table in damaged
