@@ -608,11 +608,15 @@ void TStaffFrame::SaveRecord(std::int32_t p) {
 // ---- Player filter ----
 
 void TStaffFrame::btSearchClick() {
-    // A limit whose typed value was just refused on leaving it is not searched with.
-    for (const qw::TRxCalcEdit* limit : {sAbility, sPotencial, sReputation})
-        if (limit->IsEditing() &&
-            (limit->Value() < limit->MinValue() || limit->Value() > limit->MaxValue()))
+    // A limit still being typed in is ended first. One outside its range was refused, with its
+    // message, as the click took the focus from it: nothing is searched with it.
+    for (qw::TRxCalcEdit* limit : {sAbility, sPotencial, sReputation}) {
+        if (!limit->IsEditing())
+            continue;
+        if (limit->Value() < limit->MinValue() || limit->Value() > limit->MaxValue())
             return;
+        limit->CommitTyping();
+    }
     const qint64 ability = sAbility->AsInteger();
     const qint64 potential = sPotencial->AsInteger();
     const qint64 reputation = sReputation->AsInteger();

@@ -788,6 +788,7 @@ TEST_F(StaffFrameTest, TheFilterListsThePlayersWithinItsLimitsAtTheirEdges) {
 
 TEST_F(StaffFrameTest, ARefusedLimitIsNotSearchedWith) {
     AddPerson("Anna", {AddPlayer(150, 150, 100), -1, -1});
+    AddPerson("Ben", {AddPlayer(130, 150, 100), -1, -1});
     OpenPage();
     TStaffFrame& page = *Editor;
     ShowActive(page);
@@ -795,8 +796,16 @@ TEST_F(StaffFrameTest, ARefusedLimitIsNotSearchedWith) {
     TypeInto(page.sAbility, QStringLiteral("500"));
     Click(page.btSearch);
     EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 1 and 200.")});
-    EXPECT_EQ(page.RecordIndexes(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(page.RecordIndexes(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_TRUE(Shows(page));
+
+    // A limit typed and searched with a press that moves no focus counts as typed.
+    Boxes.Clear();
+    TypeInto(page.sAbility, QStringLiteral("140"));
+    PressWithoutFocus(page.btSearch);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    EXPECT_EQ(page.RecordIndexes(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(page.sAbility->AsInteger(), 140);
 }
 
 TEST_F(StaffFrameTest, AnEmptyStaffTableGivesTheNoHitMessageEverywhere) {
