@@ -60,18 +60,25 @@ void TplStaffs::MakeDisplayNames() {
 }
 
 void TplStaffs::WriteRecord(std::int32_t Index) {
-    const std::int64_t place = CheckedPlace(Index, Records.size());
+    if (!Contains(Index) || static_cast<std::size_t>(Index) >= Records.size())
+        throw rtl::ERangeError();
+    // One look at the file's size serves every check: a batch writes many staff records.
+    const std::int64_t fileSize = OpenStream().Size();
+    const std::int64_t place = CheckedPlace(Index, Records.size(), fileSize);
     const TplStaff& staff = Records[static_cast<std::size_t>(Index)];
     const std::int32_t player = staff.PlayerIdx;
     const std::int32_t nonPlayer = staff.NonPlayerIdx;
     const std::int32_t preference = staff.PreferenceIdx;
     // Check every link before the first write.
     const std::int64_t playerPlace =
-        player != -1 ? Players.CheckedPlace(player, Players.Records.size()) : -1;
+        player != -1 ? Players.CheckedPlace(player, Players.Records.size(), fileSize) : -1;
     const std::int64_t nonPlayerPlace =
-        nonPlayer != -1 ? NonPlayers.CheckedPlace(nonPlayer, NonPlayers.Records.size()) : -1;
-    if (preference != -1)
-        plPreferences->CheckedPlace(preference, plPreferences->Records.size());
+        nonPlayer != -1 ? NonPlayers.CheckedPlace(nonPlayer, NonPlayers.Records.size(), fileSize)
+                        : -1;
+    const std::int64_t preferencePlace =
+        preference != -1
+            ? plPreferences->CheckedPlace(preference, plPreferences->Records.size(), fileSize)
+            : -1;
 
     WriteAt(place, &staff);
     if (player != -1)
@@ -80,7 +87,8 @@ void TplStaffs::WriteRecord(std::int32_t Index) {
         NonPlayers.WriteAt(nonPlayerPlace,
                            &NonPlayers.Records[static_cast<std::size_t>(nonPlayer)]);
     if (preference != -1)
-        plPreferences->WriteRecord(preference);
+        plPreferences->WriteAt(preferencePlace,
+                               &plPreferences->Records[static_cast<std::size_t>(preference)]);
 }
 
 // Created at start-up and never destroyed: every user reaches the same object.

@@ -25,8 +25,15 @@ void TplTableInfo::ReadRecords(void* data, std::size_t count) const {
 std::int64_t TplTableInfo::CheckedPlace(std::int64_t Index, std::size_t held) const {
     if (!Contains(Index) || static_cast<std::uint64_t>(Index) >= held)
         throw rtl::ERangeError();
+    return CheckedPlace(Index, held, OpenStream().Size());
+}
+
+std::int64_t TplTableInfo::CheckedPlace(std::int64_t Index, std::size_t held,
+                                        std::int64_t fileSize) const {
+    if (!Contains(Index) || static_cast<std::uint64_t>(Index) >= held)
+        throw rtl::ERangeError();
     const std::int64_t place = static_cast<std::int64_t>(TableOffset) + Index * RecSize;
-    if (place < 0 || place + RecSize > OpenStream().Size())
+    if (place < 0 || place + RecSize > fileSize)
         throw rtl::ERangeError();
     return place;
 }

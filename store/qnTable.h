@@ -23,6 +23,9 @@ struct TplTableInfo {
     // File position of record Index, after checking that the record exists and that its
     // place lies wholly inside the file; raises ERangeError otherwise. Nothing is written.
     std::int64_t CheckedPlace(std::int64_t Index, std::size_t held) const;
+    // The same against a file size the caller has just taken, for a caller that checks
+    // several places at once.
+    std::int64_t CheckedPlace(std::int64_t Index, std::size_t held, std::int64_t fileSize) const;
 
     // Writes one record's bytes at a place that CheckedPlace returned.
     void WriteAt(std::int64_t place, const void* data) const;
