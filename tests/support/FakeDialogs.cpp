@@ -16,8 +16,13 @@ std::optional<QString> FakeDialogs::OpenFile(const QString& startFolder, const Q
     OpenFilters << filter;
     if (OpenAnswers.empty())
         return std::nullopt;
-    auto answer = OpenAnswers.front();
+    // The answer is taken as a plain text: GCC 12 at -O2 takes the move of an optional
+    // QString for a read of an uninitialised one.
+    const bool chosen = OpenAnswers.front().has_value();
+    const QString answer = chosen ? *OpenAnswers.front() : QString();
     OpenAnswers.pop_front();
+    if (!chosen)
+        return std::nullopt;
     return answer;
 }
 
