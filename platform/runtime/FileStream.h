@@ -1,6 +1,8 @@
 #pragma once
 // A file stream on an existing file, opened for reading and writing with no sharing
-// restriction. It never creates a file.
+// restriction. It never creates a file. From the first opening on, the process ignores
+// SIGXFSZ: a write past the file-size limit then fails with "File too large" and is reported
+// like any other failed write, instead of ending the program.
 #include <cstdint>
 #include <string>
 
@@ -29,13 +31,29 @@ public:
     void ReadBuffer(void* buffer, std::int64_t count);
     // Writes up to count bytes; returns the number written.
     std::int64_t Write(const void* buffer, std::int64_t count);
-    // Writes exactly count bytes or raises EWriteError.
+    // Writes exactly count bytes or raises EWriteError, whose message names the cause and,
+    // when the file took part of the bytes, how many it took.
     void WriteBuffer(const void* buffer, std::int64_t count);
 
 private:
+    std::int64_t Store(const char* in, std::int64_t count);
+    std::int64_t FaultyWrite(const char* in, std::int64_t count);
+
     std::string FFileName;
     int FHandle = -1;
     std::int64_t FPosition = 0;
 };
+
+// Test seam: the ways a disk refuses a write. Failed stores nothing ("Input/output error");
+// the others store the first half of the bytes and then stop: Short without a cause (as a
+// write that returns less than asked), NoSpace with "No space left on device", TooLarge
+// with "File too large".
+enum class TWriteFault { None, Failed, Short, NoSpace, TooLarge };
+
+// Makes the nth call of Write on any stream from now on (1 = the next one) fail as `fault`
+// says; resets the count of writes. TWriteFault::None (or nth < 1) injects nothing.
+void InjectWriteFault(TWriteFault fault, std::int64_t nth);
+// The calls of Write since the last InjectWriteFault.
+std::int64_t WritesSinceInjection();
 
 } // namespace rtl
