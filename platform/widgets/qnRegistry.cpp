@@ -236,6 +236,33 @@ bool ParseValueLine(THiveReader& reader, const QByteArray& line, QString& name, 
     return false;
 }
 
+// True for the hive of a 64-bit prefix: Wine writes "#arch=win64" into the head of the file,
+// before the first key. A hive without the line (older Wine) is taken for a 32-bit one.
+bool IsWin64Hive(const QByteArray& hive) {
+    THiveReader reader(hive);
+    QByteArray line;
+    while (reader.NextLine(line) && !line.startsWith('[')) {
+        if (line.trimmed() == "#arch=win64")
+            return true;
+    }
+    return false;
+}
+
+// The key that a 32-bit program reaches when it opens `key`: the game and its installer are
+// 32-bit programs, and in a 64-bit prefix their keys under Software live in Wow6432Node, as
+// on 64-bit Windows. A 32-bit program does not see the 64-bit key beside it, so neither does
+// this reader.
+QString KeyOfA32BitProgram(const QByteArray& hive, const QString& key) {
+    QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
+    const QString node = QStringLiteral("Wow6432Node");
+    if (!IsWin64Hive(hive) || parts.isEmpty() ||
+        parts[0].compare(QStringLiteral("Software"), Qt::CaseInsensitive) != 0 ||
+        (parts.size() > 1 && parts[1].compare(node, Qt::CaseInsensitive) == 0))
+        return key;
+    parts.insert(1, node);
+    return parts.join(u'\\');
+}
+
 } // namespace
 
 QString WinePrefix() {
@@ -292,7 +319,7 @@ bool TRegistry::OpenKeyReadOnly(const QString& key) {
         return false;
     const QByteArray hive = file.readAll();
     file.close();
-    auto values = ParseWineHiveKey(hive, key);
+    auto values = ParseWineHiveKey(hive, KeyOfA32BitProgram(hive, key));
     if (!values)
         return false;
     FValues = std::move(*values);

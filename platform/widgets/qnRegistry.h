@@ -35,8 +35,9 @@ public:
     TRegistry();
 
     // Opens an existing key (a path like "Software\Vendor\Product", matched without regard
-    // to case); never creates one. False when the key does not exist or the hive cannot be
-    // read.
+    // to case) as a 32-bit program sees it: in a 64-bit prefix a key under Software is read
+    // from Software\Wow6432Node. Never creates one. False when the key does not exist or the
+    // hive cannot be read.
     bool OpenKeyReadOnly(const QString& key);
     void CloseKey();
 

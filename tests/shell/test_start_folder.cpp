@@ -15,6 +15,37 @@ const char* const HiveHead = "WINE REGISTRY Version 2\n"
 const char* const GameSection = "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1700000000\n"
                                 "#time=1d9c2e3a4b5c6d7\n";
 
+// Cut from prefixes that Wine 8.0 (Debian 12's wine64) made itself:
+//   WINEPREFIX=/tmp/pfx64 wine64 wineboot -i
+//   wine64 reg add 'HKLM\Software\Brandelmoor Ltd\Pitchlord 99-00' /v Location /t REG_SZ
+//       /d 'C:\Games\Pitchlord 32' /reg:32  (one command line)
+//   wine64 reg add (the same key and value) /d 'C:\Games\Pitchlord 64' /reg:64
+//   wineserver -w
+// and kept: the head of system.reg and the two sections that the two commands wrote (the
+// /reg:32 one under Wow6432Node). Wine64 alone cannot boot a 32-bit prefix, but
+// WINEPREFIX=/tmp/pfx32 WINEARCH=win32 wine64 wineboot -i writes that prefix's system.reg head
+// before it stops; a 32-bit installer there writes the plain key, whose section reads as the
+// /reg:64 one.
+const char* const Win64Head = "WINE REGISTRY Version 2\n"
+                              ";; All keys relative to REGISTRY\\\\Machine\n"
+                              "\n"
+                              "#arch=win64\n"
+                              "\n";
+const char* const Win32Head = "WINE REGISTRY Version 2\n"
+                              ";; All keys relative to REGISTRY\\\\Machine\n"
+                              "\n"
+                              "#arch=win32\n"
+                              "\n";
+const char* const PlainKey = "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1797890372\n"
+                             "#time=1dd91968f5a6202\n"
+                             "\"Location\"=\"C:\\\\Games\\\\Pitchlord 64\"\n"
+                             "\n";
+const char* const Wow6432Key =
+    "[Software\\\\Wow6432Node\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1797890372\n"
+    "#time=1dd91968f209996\n"
+    "\"Location\"=\"C:\\\\Games\\\\Pitchlord 32\"\n"
+    "\n";
+
 class StartFolder : public ShellTest {
 protected:
     fs::path DriveC;
@@ -124,6 +155,37 @@ TEST_F(StartFolder, ReadingTheRegistryChangesNothingInThePrefix) {
     EXPECT_EQ(StartFolderOfLoad(), QString());
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(ReadFile(Prefix / "system.reg"), hive);
+}
+
+struct TPrefixCase {
+    const char* Name;
+    std::vector<const char*> Hive;
+    const char* Folder; // under drive_c, or "" for drive C itself
+};
+
+TEST_F(StartFolder, IsTheGamesKeyAsA32BitProgramSeesItInAWinePrefix) {
+    // The game is a 32-bit program: in a 64-bit prefix its key lives under Wow6432Node, in a
+    // 32-bit prefix under Software itself. The key of the other view is not the game's, just
+    // as the game does not see it.
+    const TPrefixCase cases[] = {
+        {"Win64BothKeys", {Win64Head, PlainKey, Wow6432Key}, "Games/Pitchlord 32"},
+        {"Win64Wow6432NodeOnly", {Win64Head, Wow6432Key}, "Games/Pitchlord 32"},
+        {"Win64PlainKeyOnly", {Win64Head, PlainKey}, ""},
+        {"Win32BothKeys", {Win32Head, PlainKey, Wow6432Key}, "Games/Pitchlord 64"},
+        {"Win32PlainKeyOnly", {Win32Head, PlainKey}, "Games/Pitchlord 64"},
+        {"Win32Wow6432NodeOnly", {Win32Head, Wow6432Key}, ""},
+    };
+    fs::create_directories(DriveC / "Games" / "Pitchlord 32");
+    fs::create_directories(DriveC / "Games" / "Pitchlord 64");
+    for (const TPrefixCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string hive;
+        for (const char* part : c.Hive)
+            hive += part;
+        WriteHive(hive);
+        EXPECT_EQ(StartFolderOfLoad(), Local(DriveC / c.Folder));
+        EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    }
 }
 
 } // namespace
