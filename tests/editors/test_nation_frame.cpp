@@ -39,7 +39,7 @@ TEST_F(NationRules, TheNameLineJoinsFourNamesAndTheSearchReadsTheNameOnly) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         TplNation n = Nation(static_cast<std::int32_t>(i), names[i]);
         SetText(n.ShortName, std::string("Short") + names[i]);
-        SetText(n.Code, "C" + std::to_string(i));
+        SetText(n.Code, std::string("C").append(std::to_string(i)));
         SetText(n.AltName, std::string("Alt") + names[i]);
         Stored.push_back(n);
     }
