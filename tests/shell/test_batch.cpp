@@ -5,6 +5,7 @@
 #include "platform/widgets/qnDateEdit.h"
 #include "tests/editors/EditorFixture.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <csignal>
 #include <cstring>
@@ -408,6 +409,33 @@ TEST_F(BatchAndPages, ThePagesKeepTheirValuesAndTheirSaveWritesWhatTheyShow) {
     PutInt32(expected, Place(SlotNations, NationSize, 0) + StaffOffsetOfNumber, 200);
     PutBytes(expected, Place(SlotStaff, StaffSize, 1) + DateOffset, Birth1910);
     EXPECT_EQ(ReadFile(Path), expected);
+}
+
+TEST_F(BatchActions, AFailureAtAnyWriteOfEitherCommandIsReportedAndEndsTheRunThere) {
+    LoadGame();
+    std::vector<WrittenRecord> nations;
+    for (int i = 0; i < NationCount; ++i)
+        if (Visited[i])
+            nations.push_back({NationPlace(i), NationSize});
+    WalkWriteFaults(Path, Dialogs, nations, [&] { Run(Form->DoIt1(), true); });
+
+    // Each person, then its player, non-player and preference records.
+    std::vector<WrittenRecord> staff;
+    for (const TLinks& links : StaffLinks) {
+        const auto i = static_cast<int>(&links - StaffLinks);
+        staff.push_back({StaffPlace(i), StaffSize});
+        if (links.Player != -1)
+            staff.push_back(
+                {Place(SlotPlayers, sizeof(TplPlayer), links.Player), sizeof(TplPlayer)});
+        if (links.NonPlayer != -1)
+            staff.push_back({Place(SlotNonPlayers, sizeof(TplNonPlayer), links.NonPlayer),
+                             sizeof(TplNonPlayer)});
+        if (links.Preference != -1)
+            staff.push_back({Place(SlotPreferences, sizeof(TplPreference), links.Preference),
+                             sizeof(TplPreference)});
+    }
+    WalkWriteFaults(Path, Dialogs, staff, [&] { Run(Form->DoIt2(), true); });
+    EXPECT_TRUE(Form->DoIt1()->isEnabled());
 }
 
 } // namespace
