@@ -621,6 +621,7 @@ void TStaffFrame::btSearchClick() {
     const qint64 potential = sPotencial->AsInteger();
     const qint64 reputation = sReputation->AsInteger();
 
+    const TRefill refill(*this);
     ClearItems();
     {
         TFillBatch batch(*this);

@@ -293,12 +293,31 @@ bool TVirtualFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVirtualFrame::HidePanels() {
+    if (FRefillDepth > 0) {
+        FHidePending = true;
+        return;
+    }
+    HidePanelsNow();
+}
+
+void TVirtualFrame::HidePanelsNow() {
+    FHidePending = false;
     EditPanel->hide();
     ButtonPanel->hide();
     ItemsList->hide();
 }
 
+TVirtualFrame::TRefill::TRefill(TVirtualFrame& frame) : FFrame(frame) {
+    ++FFrame.FRefillDepth;
+}
+
+TVirtualFrame::TRefill::~TRefill() {
+    if (--FFrame.FRefillDepth == 0 && FFrame.FHidePending)
+        FFrame.HidePanelsNow();
+}
+
 void TVirtualFrame::ShowPanels() {
+    FHidePending = false;
     EditPanel->show();
     ButtonPanel->show();
     ItemsList->show();
@@ -346,7 +365,7 @@ QString TVirtualFrame::LineText(int line) const {
 }
 
 void TVirtualFrame::ShowNoHits() {
-    HidePanels();
+    HidePanelsNow();
     qw::ShowMessage(NoHitMessage());
 }
 
@@ -377,6 +396,7 @@ void TVirtualFrame::ShowItem(std::int32_t ListPosition) {
 }
 
 void TVirtualFrame::SearchItems() {
+    const TRefill refill(*this);
     ClearItems();
     HidePanels();
     // A text with a character outside the savegame's code page cannot occur in a record.
@@ -396,6 +416,7 @@ void TVirtualFrame::SearchItems() {
 }
 
 void TVirtualFrame::btLoadAllClick() {
+    const TRefill refill(*this);
     ClearItems();
     HidePanels();
     {

@@ -81,6 +81,8 @@ public:
     const std::vector<std::int32_t>& RecordIndexes() const { return FRecordIndexes; }
     // The text of list line k, as the list draws it.
     QString LineText(int line) const;
+    // The table position of the record on the panel; -1 before any record was shown.
+    std::int32_t ShownRecord() const { return FShownRecord; }
 
     // Handlers of the page's controls.
     void ItemsListClick(int line);
@@ -102,6 +104,22 @@ public:
         TVirtualFrame& FFrame;
     };
 
+    // A new list with a record shown, as a search, View All, a jump or a relation list make
+    // it (ClearItems, AddItem, ShowItem), while one lives: the panels that ClearItems hides
+    // stay on screen until it ends, and are hidden then unless a record was shown meanwhile.
+    // The page is then drawn once, not taken down and built up again. A message from the
+    // frame hides them first.
+    class TRefill {
+    public:
+        explicit TRefill(TVirtualFrame& frame);
+        ~TRefill();
+        TRefill(const TRefill&) = delete;
+        TRefill& operator=(const TRefill&) = delete;
+
+    private:
+        TVirtualFrame& FFrame;
+    };
+
 protected:
     // What a derived frame says about its table.
     virtual std::int32_t RecordCount() const = 0;
@@ -116,8 +134,6 @@ protected:
     // Copies the controls into record p and writes it at position p. p is the position of
     // the record the panel shows, whatever its ID field holds, and always a record.
     virtual void SaveRecord(std::int32_t p) = 0;
-    // The table position of the record on the panel; -1 before any record was shown.
-    std::int32_t ShownRecord() const { return FShownRecord; }
 
     bool HasRecord(std::int32_t r) const { return r >= 0 && r < RecordCount(); }
 
@@ -176,12 +192,15 @@ private:
     void BuildEditPanel();
     void BuildItemsList();
     void ShowNoHits();
+    void HidePanelsNow();
 
     friend class TItemsListModel;
     TItemsListModel* FModel = nullptr;
     QVBoxLayout* FEditLines = nullptr;
     std::vector<std::int32_t> FRecordIndexes;
     int FFillDepth = 0;
+    int FRefillDepth = 0;
+    bool FHidePending = false;
     int FNextButtonLeft = 0;
     // False from the moment ShowItem starts changing the panel until it has shown a record
     // whole; Save refuses to write a panel that mixes two records.

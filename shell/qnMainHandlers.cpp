@@ -35,20 +35,12 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
     const auto* button = qobject_cast<const qw::TJumpButton*>(Sender);
     if (!target || !button)
         return;
+    const TVirtualFrame::TRefill refill(*target);
     target->ClearItems();
     target->AddItem(button->Tag());
     target->ShowItem(0);
     pages->setCurrentWidget(sheet);
 }
-
-// The table position of the record a page shows, or -1. The frame keeps it; the relation
-// lists take it from there rather than from edId, which on some pages shows the record's
-// stored ID, and in damaged data that names another record or none.
-struct TShownRecordOf : TVirtualFrame {
-    static std::int32_t Position(const TVirtualFrame& frame) {
-        return (frame.*&TShownRecordOf::ShownRecord)();
-    }
-};
 
 // Fills the target page with the records that `scan` finds for the record the source shows,
 // and brings that page to the front. A list that finds nothing leaves the target empty, tells
@@ -58,9 +50,12 @@ void ListRelated(QTabWidget* pages, const TVirtualFrame* source, TVirtualFrame* 
                  QWidget* sheet, Scan scan) {
     if (!source || !target)
         return;
-    const std::int32_t shown = TShownRecordOf::Position(*source);
+    // The position the source frame keeps, rather than edId: on some pages edId shows the
+    // record's stored ID, which in damaged data names another record or none.
+    const std::int32_t shown = source->ShownRecord();
     if (shown < 0)
         return;
+    const TVirtualFrame::TRefill refill(*target);
     target->ClearItems();
     const std::vector<std::int32_t> records = scan(shown);
     {

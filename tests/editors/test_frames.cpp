@@ -358,6 +358,27 @@ TEST_F(FrameBaseTest, SaveRefusesAPanelThatAFailedShowLeftHalfFilled) {
     EXPECT_EQ(Slice(FileBytes(), Place(1), sizeof(TplContinent)), BytesOf(Stored[1]));
 }
 
+// A search or View All keeps the shown panels on screen while it refills the list; when its
+// show then fails, the panels are hidden all the same.
+TEST_F(FrameBaseTest, ASearchWhoseShowFailsLeavesThePanelsHidden) {
+    OpenWith({"Europe", "Asia", "Africa"});
+    THalfShownFrame page;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    ASSERT_TRUE(Shows(page));
+    Search(page, QStringLiteral("Africa"));
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Invalid argument to date encode.")});
+    EXPECT_TRUE(Hidden(page));
+    EXPECT_EQ(page.RecordIndexes(), std::vector<std::int32_t>{2});
+
+    Search(page, QStringLiteral("Asia"));
+    EXPECT_TRUE(Shows(page));
+    Boxes.Clear();
+    Search(page, QStringLiteral("Atlantis"));
+    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+    EXPECT_TRUE(Hidden(page));
+}
+
 TEST_F(FrameBaseTest, AFailedShowAfterAFillLeavesThePanelsHidden) {
     OpenWith({"Europe", "Asia", "Africa"});
     THalfShownFrame page;
