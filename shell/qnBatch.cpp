@@ -30,8 +30,12 @@ void ResetStaffBirthDates() {
     TGameDate birth{};
     DateToGameDate(birth, rtl::EncodeDate(1910, 1, 1));
     const std::int32_t count = HeldCount(*plStaffs);
+    if (count <= 0)
+        return;
+    // Writes inside the file never change its size: one look at it serves the whole run.
+    const std::int64_t fileSize = OpenStream().Size();
     for (std::int32_t i = 0; i < count; ++i) {
         plStaffs->Records[static_cast<std::size_t>(i)].DateOfBirth = birth;
-        plStaffs->WriteRecord(i);
+        plStaffs->WriteRecord(i, fileSize);
     }
 }

@@ -62,8 +62,11 @@ void TplStaffs::MakeDisplayNames() {
 void TplStaffs::WriteRecord(std::int32_t Index) {
     if (!Contains(Index) || static_cast<std::size_t>(Index) >= Records.size())
         throw rtl::ERangeError();
-    // One look at the file's size serves every check: a batch writes many staff records.
-    const std::int64_t fileSize = OpenStream().Size();
+    // One look at the file's size serves every check.
+    WriteRecord(Index, OpenStream().Size());
+}
+
+void TplStaffs::WriteRecord(std::int32_t Index, std::int64_t fileSize) {
     const std::int64_t place = CheckedPlace(Index, Records.size(), fileSize);
     const TplStaff& staff = Records[static_cast<std::size_t>(Index)];
     const std::int32_t player = staff.PlayerIdx;

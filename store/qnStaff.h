@@ -111,6 +111,9 @@ public:
     // link is not -1. Every link is checked before the first write, so a refused write leaves
     // the file untouched.
     void WriteRecord(std::int32_t Index);
+    // The same against the file size the caller took, for a caller that writes many records
+    // while nothing changes the file's size.
+    void WriteRecord(std::int32_t Index, std::int64_t fileSize);
 };
 
 // The display name built from the trimmed first, second and common names.
