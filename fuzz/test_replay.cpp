@@ -11,6 +11,12 @@
 #include <fstream>
 #include <iterator>
 
+namespace qn_fuzz {
+void PrintTo(const TFuzzTarget& target, std::ostream* out) {
+    *out << target.Name;
+}
+} // namespace qn_fuzz
+
 namespace {
 
 class Replay : public ::testing::TestWithParam<qn_fuzz::TFuzzTarget> {};
