@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -414,8 +416,19 @@ void TStaffFrame::BuildFilterRow() {
     btSearch->setObjectName(QStringLiteral("btSearch"));
     // The button takes what is left of the row, up to the width of the panel's buttons.
     AddToButtonRow(btSearch, std::min(btUpdate->width(), ButtonRowSpace()), 0);
+    btSearch->installEventFilter(this);
     connect(btSearch, &QPushButton::clicked, this,
             [this] { qw::Guarded([this] { btSearchClick(); }); });
+}
+
+bool TStaffFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btSearch && event->type() == QEvent::MouseButtonPress)
+        FSearchMousePress = true;
+    // Released off the button: no click follows.
+    if (watched == btSearch && event->type() == QEvent::MouseButtonRelease &&
+        !btSearch->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        FSearchMousePress = false;
+    return TVirtualFrame::eventFilter(watched, event);
 }
 
 // ---- Lookups ----
@@ -608,12 +621,14 @@ void TStaffFrame::SaveRecord(std::int32_t p) {
 // ---- Player filter ----
 
 void TStaffFrame::btSearchClick() {
-    // A limit still being typed in is ended first. One outside its range was refused, with its
-    // message, as the click took the focus from it: nothing is searched with it.
+    // A limit still being typed in is ended first, and one outside its range is refused with
+    // its message: nothing is searched with it. A mouse press took the focus from it, which
+    // has refused it already; a press that moves no focus refuses it here.
+    const bool byMouse = std::exchange(FSearchMousePress, false);
     for (qw::TRxCalcEdit* limit : {sAbility, sPotencial, sReputation}) {
         if (!limit->IsEditing())
             continue;
-        if (limit->Value() < limit->MinValue() || limit->Value() > limit->MaxValue())
+        if (byMouse && (limit->Value() < limit->MinValue() || limit->Value() > limit->MaxValue()))
             return;
         limit->CommitTyping();
     }

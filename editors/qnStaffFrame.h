@@ -96,6 +96,7 @@ protected:
     std::string ListText(std::int32_t r) const override;
     void ShowRecord(std::int32_t r) override;
     void SaveRecord(std::int32_t p) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildIdLine();
@@ -134,4 +135,6 @@ private:
 
     std::array<std::int32_t, 12> FPreferenceTags{};
     int FButtonRowLeft = 0;
+    // The mouse is pressing Search: the press took the focus from the filter row.
+    bool FSearchMousePress = false;
 };

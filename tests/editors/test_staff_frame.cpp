@@ -808,6 +808,34 @@ TEST_F(StaffFrameTest, ARefusedLimitIsNotSearchedWith) {
     EXPECT_EQ(page.sAbility->AsInteger(), 140);
 }
 
+// A press of Search that moves no focus takes the limit from the field itself: one outside
+// its range is refused with the range message, not passed over in silence.
+TEST_F(StaffFrameTest, ALimitRefusedByAPressWithoutFocusIsReported) {
+    AddPerson("Anna", {AddPlayer(150, 150, 100), -1, -1});
+    AddPerson("Ben", {AddPlayer(130, 150, 100), -1, -1});
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    for (qw::TRxCalcEdit* limit : {page.sAbility, page.sPotencial, page.sReputation}) {
+        SCOPED_TRACE(limit->objectName().toStdString());
+        Boxes.Clear();
+        TypeInto(limit, QStringLiteral("0"));
+        PressWithoutFocus(page.btSearch);
+        EXPECT_EQ(Boxes.Errors, QStringList{limit->RangeMessage() + QLatin1Char('.')});
+        EXPECT_EQ(QApplication::focusWidget(), limit);
+        EXPECT_EQ(page.RecordIndexes(), (std::vector<std::int32_t>{0, 1}));
+        EXPECT_TRUE(Shows(page));
+        // Taken back, the field searches as before.
+        TypeInto(limit, QString::number(limit == page.sReputation ? 10000 : 1));
+        QTest::keyClick(limit, Qt::Key_Tab);
+    }
+    Boxes.Clear();
+    PressWithoutFocus(page.btSearch);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    EXPECT_EQ(page.RecordIndexes(), (std::vector<std::int32_t>{0, 1}));
+}
+
 TEST_F(StaffFrameTest, AnEmptyStaffTableGivesTheNoHitMessageEverywhere) {
     OpenPage();
     TStaffFrame& page = *Editor;
