@@ -583,6 +583,9 @@ void TStaffFrame::SaveRecord(std::int32_t p) {
     CheckLink(plStaffs->Players, playerIdx);
     CheckLink(plStaffs->NonPlayers, nonPlayerIdx);
     CheckLink(*plPreferences, preferenceIdx);
+    // A typed day that does not exist is refused before anything of the panel is stored.
+    TGameDate born{};
+    DateToGameDate(born, edDateOfBirth->Date());
 
     // A picker without a chosen item shows a stored nation that it has no item for; that
     // value is kept, as nothing was chosen in its place.
@@ -592,8 +595,6 @@ void TStaffFrame::SaveRecord(std::int32_t p) {
         staff.SecondNation = second - 1;
     staff.InternationalCaps = rtl::CheckedNarrow<std::uint8_t>(edIntA->AsInteger());
     staff.InternationalGoals = rtl::CheckedNarrow<std::uint8_t>(edIntG->AsInteger());
-    TGameDate born{};
-    DateToGameDate(born, edDateOfBirth->Date());
     staff.DateOfBirth = born;
     SaveRun<std::int8_t>(staff, offsetof(TplStaff, PersonalAttributes), PersonalEdits);
 

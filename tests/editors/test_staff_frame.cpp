@@ -611,6 +611,35 @@ TEST_F(StaffFrameTest, TheDateOfBirthIsSavedWhole) {
     EXPECT_EQ(int{leap.LeapYear}, 1);
 }
 
+// A typed day that does not exist is refused, and nothing of the panel is stored: the person
+// in memory stays as the file has it, so no later write takes the refused values.
+TEST_F(StaffFrameTest, ADayThatDoesNotExistIsRefusedAndNothingIsStored) {
+    AddPerson("Anna", {AddPlayer(120, 150, 600), -1, -1});
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    ClickTab(page, page.StaffSheet);
+    const Bytes before = FileBytes();
+    const Bytes held = BytesOf(plStaffs->Records[0]);
+    const Bytes heldPlayer = BytesOf(plStaffs->Players.Records[0]);
+    ChooseItem(page.edNation, 2);
+    ChooseItem(page.edSecondNation, 1);
+    TypeInto(page.edIntA, QStringLiteral("99"));
+    TypeInto(page.PersonalEdits[3], QStringLiteral("17"));
+    qw::TDateEdit* date = page.edDateOfBirth;
+    date->setFocus(Qt::TabFocusReason);
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Backspace);
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("31021990"));
+    Click(page.btUpdate);
+    EXPECT_EQ(Boxes.Errors, QStringList{"'" + date->Text() + "' is not a valid date."});
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(BytesOf(plStaffs->Records[0]), held);
+    EXPECT_EQ(BytesOf(plStaffs->Players.Records[0]), heldPlayer);
+}
+
 TEST_F(StaffFrameTest, TabsHiddenForAPersonAreNeverWritten) {
     const int player = AddPlayer(120, 150, 600);
     const int nonPlayer = AddNonPlayer();
