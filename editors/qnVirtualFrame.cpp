@@ -443,6 +443,14 @@ void TVirtualFrame::btUpdateClick() {
     // being typed in untested: end it first, so that a refused value stores nothing.
     for (qw::TRxCalcEdit* edit : EditPanel->findChildren<qw::TRxCalcEdit*>())
         edit->CommitTyping();
+    // So does the editable picker being typed in: text that is no choice is refused with the
+    // picker's exit test, and nothing is stored.
+    for (qw::TComboBox* box : EditPanel->findChildren<qw::TComboBox*>()) {
+        if (box->isEditable() && box->hasFocus() && box->ItemIndex() == -1) {
+            ExitOfComboBox(box);
+            return;
+        }
+    }
     SaveRecord(FShownRecord);
 }
 

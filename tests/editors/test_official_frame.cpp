@@ -203,6 +203,34 @@ TEST_F(OfficialRules, LeavingAPickerWithoutAChosenItemAsksForOneAndTakesTheFirst
     EXPECT_EQ(SavedRecord(0), BytesOf(expected));
 }
 
+// A press of Save that moves no focus ends the picker being typed in as leaving it would: the
+// text that is no choice is refused with the message, and nothing is stored or written.
+TEST_F(OfficialRules, SaveWithoutLeavingAPickerWithTypedTextAsksForAChoiceAndStoresNothing) {
+    WithCitiesAndNations();
+    TplOfficial o = Official(0);
+    o.Nation = 1;
+    o.City = 2;
+    Stored = {o};
+    OpenOfficials();
+    TOfficialFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    for (qw::TComboBox* picker : {page.edNation, page.edCity}) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        ClickLine(page, 0);
+        Boxes.Clear();
+        const Bytes before = FileBytes();
+        picker->setFocus(Qt::TabFocusReason);
+        picker->lineEdit()->selectAll();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("Beton"));
+        PressWithoutFocus(page.btUpdate);
+        EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Choose value from list!")});
+        EXPECT_EQ(picker->ItemIndex(), 0);
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_EQ(BytesOf(OfficialPage::Held(0)), BytesOf(Stored[0]));
+    }
+}
+
 TEST_F(OfficialRules, TheDateOfBirthIsShownAsADayAndSavedWithItsYearAndLeapFlag) {
     struct Case {
         TGameDate Stored;
