@@ -1,4 +1,5 @@
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/StoreFuzzSupport.h"
 
 #include "platform/runtime/NumberPicture.h"
 #include "store/qnCity.h"
@@ -23,47 +24,6 @@
 
 namespace qn_fuzz {
 namespace {
-
-using TBytes = std::vector<std::uint8_t>;
-
-// A file for the input: in memory where the system has a tmpfs for it.
-std::string InputPath() {
-    static const std::string path = [] {
-        const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        return std::string(folder) + "/qn-fuzz-" + std::to_string(::getpid()) + ".sav";
-    }();
-    return path;
-}
-
-TBytes FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
-}
-
-template <class TTable> void Empty(TTable& table) {
-    table.Records.clear();
-    table.TableOffset = 0;
-    table.RecCount = 0;
-}
-
-// The lists are the program's globals: each input starts from empty ones, as a run does.
-void EmptyLists() {
-    Empty(*plContinents);
-    Empty(*plOfficials);
-    Empty(plNames->FirstNames);
-    Empty(plNames->SecondNames);
-    Empty(plNames->CommonNames);
-    Empty(*plCities);
-    Empty(*plNations);
-    Empty(*plClubs);
-    Empty(*plClubComps);
-    Empty(*plStaffs);
-    Empty(plStaffs->Players);
-    Empty(plStaffs->NonPlayers);
-    plStaffs->DisplayNames.clear();
-    Empty(*plPreferences);
-    Empty(*plStadiums);
-}
 
 // Runs one step whose errors are the program's own messages: those end the step, as an
 // error box ends a handler. Anything else is a finding.
@@ -214,11 +174,7 @@ template <class TList> void WriteEvery(TFindings& f, const char* what, TList& li
 
 TFindings RunStoreTarget(const std::uint8_t* data, std::size_t size) {
     TFindings f;
-    const std::string path = InputPath();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const std::string path = WriteInput(data, size);
     EmptyLists();
     Step(f, "open", [&] {
         OpenSaveGame(path);
@@ -258,11 +214,6 @@ TFindings RunStoreTarget(const std::uint8_t* data, std::size_t size) {
     }
     std::remove(path.c_str());
     return f;
-}
-
-const std::vector<TFuzzTarget>& FuzzTargets() {
-    static const std::vector<TFuzzTarget> targets = {{"store", &RunStoreTarget}};
-    return targets;
 }
 
 } // namespace qn_fuzz

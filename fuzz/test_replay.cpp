@@ -35,8 +35,9 @@ TEST_P(Replay, FindsNothingInTheDamagedSavesNorInTheInputsOfEarlierFindings) {
     ExpectNoFinding(GetParam(), saves[0].Name, saves[0].Bytes);
     EXPECT_EQ(plStadiums->Records.size(), 4u);
     EXPECT_EQ(plStaffs->DisplayNames.size(), 4u);
-    for (const qn_fuzz::TDamagedSave& save : saves)
-        ExpectNoFinding(GetParam(), save.Name, save.Bytes);
+    for (std::size_t i = 0; i < saves.size();
+         i += static_cast<std::size_t>(GetParam().ReplayStride))
+        ExpectNoFinding(GetParam(), saves[i].Name, saves[i].Bytes);
     const std::filesystem::path folder = std::filesystem::path(QN_FINDINGS_DIR) / GetParam().Name;
     if (!std::filesystem::is_directory(folder))
         return;

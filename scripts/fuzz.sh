@@ -27,7 +27,7 @@ for p in clang libclang-rt-14-dev; do
 done
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_FUZZ=ON \
     -DQN_SANITIZE=ON -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF
-targets=(store)
+targets=(store frames)
 programs=(qn_fuzz_corpus)
 for t in "${targets[@]}"; do
     programs+=("qn_${t}_fuzz")
