@@ -10,7 +10,6 @@ namespace {
 
 // A version block is small; anything far larger is not ours.
 constexpr std::uint64_t MaxBlockSize = 1 << 20;
-constexpr std::uint64_t MaxSectionCount = 1 << 16;
 
 bool ReadAt(std::ifstream& in, std::uint64_t fileSize, std::uint64_t offset, void* out,
             std::uint64_t size) {
@@ -102,7 +101,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileVersionInfo(const std::string& 
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB ||
         header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shnum == 0 ||
-        header.e_shnum > MaxSectionCount || header.e_shstrndx >= header.e_shnum)
+        header.e_shstrndx >= header.e_shnum)
         return std::nullopt;
 
     std::vector<Elf64_Shdr> sections(header.e_shnum);
