@@ -589,6 +589,46 @@ TEST_F(StaffFrameTest, AChangeLeftUnsavedIsDroppedByShowingAnotherPerson) {
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
+// Turning to another tab leaves the field being typed in: a value outside its range is refused
+// there with the range message, and the tab stays, rather than clamped out of sight and saved.
+TEST_F(StaffFrameTest, ATabChangeRefusesAValueTypedOutsideItsRange) {
+    AddPerson("Anna", {AddPlayer(120, 150, 600), -1, -1});
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    const Bytes before = FileBytes();
+    qw::TRxCalcEdit* edit = page.PlayerGeneralEdits[0];
+    const QStringList refused{QStringLiteral("Value must be between 1 and 200.")};
+    const std::vector<std::function<void()>> turns = {
+        [&] {
+            QTabBar* bar = page.StaffPages->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->tabRect(page.StaffPages->indexOf(page.StaffSheet)).center());
+        },
+        [&] { QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier); },
+    };
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        SCOPED_TRACE(i);
+        ClickTab(page, page.PlayerSheet);
+        Boxes.Clear();
+        TypeInto(edit, QStringLiteral("300"));
+        turns[i]();
+        EXPECT_EQ(Boxes.Errors, refused);
+        EXPECT_EQ(page.StaffPages->currentWidget(), page.PlayerSheet);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        PressWithoutFocus(page.btUpdate);
+        EXPECT_EQ(Boxes.Errors, refused + refused);
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_EQ(int{plStaffs->Players.Records[0].CurrentAbility}, 120);
+        TypeInto(edit, QStringLiteral("130"));
+        turns[i]();
+        EXPECT_NE(page.StaffPages->currentWidget(), page.PlayerSheet);
+    }
+    Click(page.btUpdate);
+    EXPECT_EQ(int{plStaffs->Players.Records[0].CurrentAbility}, 130);
+}
+
 TEST_F(StaffFrameTest, TheDateOfBirthIsSavedWhole) {
     AddPerson("Anna");
     Staff[0].DateOfBirth = TGameDate{59, 1996, 0}; // 29 February, the flag stored wrong
