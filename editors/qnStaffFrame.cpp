@@ -259,22 +259,8 @@ void TStaffFrame::BuildPages() {
     BuildPreferenceSheet();
     StaffPages->setCurrentWidget(PrefSheet);
     // Turning to another tab leaves the field being typed in; its range test runs first.
-    StaffPages->tabBar()->installEventFilter(this);
-    StaffPages->installEventFilter(this);
+    qw::GuardTabTurns(StaffPages);
     AddEditLine({StaffPages});
-}
-
-bool TStaffFrame::TypingRefusedOnSheet() {
-    auto* edit = qobject_cast<qw::TRxCalcEdit*>(QApplication::focusWidget());
-    QWidget* sheet = StaffPages->currentWidget();
-    if (!edit || !edit->IsEditing() || !sheet || !sheet->isAncestorOf(edit))
-        return false;
-    bool refused = true;
-    qw::Guarded([&] {
-        edit->CommitTyping();
-        refused = false;
-    });
-    return refused;
 }
 
 void TStaffFrame::BuildStaffSheet() {
@@ -441,19 +427,6 @@ void TStaffFrame::BuildFilterRow() {
 }
 
 bool TStaffFrame::eventFilter(QObject* watched, QEvent* event) {
-    // A click or a wheel turn on the tab bar, or Ctrl+Tab and the like that the field passed
-    // on, would hide the field being typed in; a value it refuses keeps the tab.
-    bool turnsTab = watched == StaffPages->tabBar() &&
-                    (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel);
-    if (watched == StaffPages && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int k = key->key();
-        turnsTab = (key->modifiers() & Qt::ControlModifier) &&
-                   (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp ||
-                    k == Qt::Key_PageDown);
-    }
-    if (turnsTab && TypingRefusedOnSheet())
-        return true;
     if (watched == btSearch && event->type() == QEvent::MouseButtonPress)
         FSearchMousePress = true;
     // Released off the button: no click follows.

@@ -110,8 +110,6 @@ private:
     void ShowClubLine(const TplStaff& staff);
     void ShowPreferences(const TplStaff& staff);
     void SetSheetShown(QWidget* sheet, bool shown);
-    // Ends the typing of a numeric edit on the shown tab; true when its value was refused.
-    bool TypingRefusedOnSheet();
 
     // Layout helpers.
     QWidget* AddSheet(const char* name, const QString& caption);

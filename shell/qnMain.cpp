@@ -3,6 +3,7 @@
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnFonts.h"
 #include "platform/widgets/qnRegistry.h"
+#include "platform/widgets/qnRxCalcEdit.h"
 #include "shell/qnAbout.h"
 #include "shell/qnBind.h"
 #include "store/qnCity.h"
@@ -134,6 +135,8 @@ void TMainForm::BuildPages() {
     layout->setContentsMargins(0, 0, 0, 0);
     FMainPageControl = new QTabWidget(client);
     FMainPageControl->setObjectName(QStringLiteral("MainPageControl"));
+    // Turning to another page first ends the numeric edit being typed in on the shown one.
+    qw::GuardTabTurns(FMainPageControl);
     layout->addWidget(FMainPageControl);
     setCentralWidget(client);
 

@@ -9,10 +9,12 @@
 #include "platform/runtime/RtlErrors.h"
 #include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnJumpButton.h"
+#include "platform/widgets/qnRxCalcEdit.h"
 #include "shell/qnMain.h"
 #include "tests/editors/EditorFixture.h"
 
 #include <QAction>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cstdlib>
@@ -327,6 +329,35 @@ TEST_F(Jumps, AJumpToAPositionOutsideTheTargetTableShowsNothing) {
         EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetStadium());
         EXPECT_TRUE(Hidden(*Form->ClubFrame()));
     }
+}
+
+// Turning to another page leaves the field being typed in: a value outside its range is
+// refused there with the range message and the page stays, rather than clamped out of sight
+// and saved on return.
+TEST_F(Jumps, ChoosingAnotherPageRefusesAValueTypedOutsideItsRange) {
+    TContinentFrame& page = *Form->ContinentFrame();
+    ShowOn(Form->SheetContinent(), page, 0);
+    QTabBar* bar = Form->MainPageControl()->tabBar();
+    const QPoint cities =
+        bar->tabRect(Form->MainPageControl()->indexOf(Form->SheetCity())).center();
+    const Bytes before = FileBytes();
+    TypeInto(page.edStrength, QStringLiteral("0.3"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, cities);
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 0.50 and 1.00.")});
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetContinent());
+    EXPECT_EQ(QApplication::focusWidget(), page.edStrength);
+    PressWithoutFocus(page.btUpdate);
+    EXPECT_EQ(FileBytes(), before);
+    const double strength = plContinents->Records[0].RegionalStrength;
+    EXPECT_EQ(strength, 0);
+
+    // A value inside the range is taken, and the page turns.
+    Boxes.Clear();
+    TypeInto(page.edStrength, QStringLiteral("0.6"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, cities);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetCity());
+    EXPECT_EQ(page.edStrength->Value(), 0.6);
 }
 
 } // namespace
