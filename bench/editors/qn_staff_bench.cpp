@@ -213,36 +213,13 @@ public:
     }
 };
 
-// Gives every list's memory back, so that each load fills its tables anew like the first
-// load of a run.
-template <class T> void Release(T& table) {
-    std::vector<typename decltype(table.Records)::value_type>().swap(table.Records);
-}
-void ReleaseAllLists() {
-    Release(*plContinents);
-    Release(*plOfficials);
-    Release(plNames->FirstNames);
-    Release(plNames->SecondNames);
-    Release(plNames->CommonNames);
-    Release(*plCities);
-    Release(*plNations);
-    Release(*plClubs);
-    Release(*plClubComps);
-    Release(*plStaffs);
-    Release(plStaffs->Players);
-    Release(plStaffs->NonPlayers);
-    Release(*plPreferences);
-    Release(*plStadiums);
-    std::vector<std::string>().swap(plStaffs->DisplayNames);
-}
-
 void BM_FileLoadToStaffPage(benchmark::State& state) {
     TChooseSaveGame dialogs;
     qw::SetDialogs(&dialogs);
     bool ready = true;
     for (auto _ : state) {
         state.PauseTiming();
-        ReleaseAllLists();
+        bench_support::ReleaseAllLists();
         auto form = std::make_unique<TMainForm>();
         form->show();
         QCoreApplication::processEvents();
@@ -266,7 +243,7 @@ void BM_FileLoadToStaffPage(benchmark::State& state) {
 void BM_StoreLoadWithDisplayNames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ReleaseAllLists();
+        bench_support::ReleaseAllLists();
         state.ResumeTiming();
         OpenSaveGame(SavePath);
         testing_support::LoadAllLists();

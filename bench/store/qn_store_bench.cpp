@@ -34,33 +34,10 @@ void LoadAllLists() {
     testing_support::LoadAllLists();
 }
 
-// Gives every list's memory back, so that each load allocates and fills its tables anew
-// like the first load of a run.
-template <class T> void Release(T& table) {
-    std::vector<typename decltype(table.Records)::value_type>().swap(table.Records);
-}
-
-void ReleaseAllLists() {
-    Release(*plContinents);
-    Release(*plOfficials);
-    Release(plNames->FirstNames);
-    Release(plNames->SecondNames);
-    Release(plNames->CommonNames);
-    Release(*plCities);
-    Release(*plNations);
-    Release(*plClubs);
-    Release(*plClubComps);
-    Release(*plStaffs);
-    Release(plStaffs->Players);
-    Release(plStaffs->NonPlayers);
-    Release(*plPreferences);
-    Release(*plStadiums);
-}
-
 void BM_LoadAllLists(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ReleaseAllLists();
+        bench_support::ReleaseAllLists();
         state.ResumeTiming();
         LoadAllLists();
         benchmark::DoNotOptimize(plStaffs->Records.data());

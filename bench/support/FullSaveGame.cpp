@@ -12,6 +12,8 @@
 #include "store/qnStaff.h"
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace bench_support {
 
@@ -128,6 +130,32 @@ SaveGameBuilder FullSaveGame(const FullSize& s) {
                   st.NearbyStadium = -1;
               }));
     return b;
+}
+
+namespace {
+
+template <class T> void Release(T& table) {
+    std::vector<typename decltype(table.Records)::value_type>().swap(table.Records);
+}
+
+} // namespace
+
+void ReleaseAllLists() {
+    Release(*plContinents);
+    Release(*plOfficials);
+    Release(plNames->FirstNames);
+    Release(plNames->SecondNames);
+    Release(plNames->CommonNames);
+    Release(*plCities);
+    Release(*plNations);
+    Release(*plClubs);
+    Release(*plClubComps);
+    Release(*plStaffs);
+    Release(plStaffs->Players);
+    Release(plStaffs->NonPlayers);
+    Release(*plPreferences);
+    Release(*plStadiums);
+    std::vector<std::string>().swap(plStaffs->DisplayNames);
 }
 
 } // namespace bench_support

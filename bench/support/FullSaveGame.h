@@ -14,4 +14,8 @@ struct FullSize {
 
 testing_support::SaveGameBuilder FullSaveGame(const FullSize& size = {});
 
+// Gives every list's memory back, display names included, so that each load allocates and
+// fills its tables anew like the first load of a run.
+void ReleaseAllLists();
+
 } // namespace bench_support
