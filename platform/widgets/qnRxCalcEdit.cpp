@@ -219,8 +219,12 @@ void TRxCalcEdit::focusOutEvent(QFocusEvent* event) {
         reason == Qt::PopupFocusReason || QApplication::activePopupWidget())
         return;
     if (!isVisible()) {
+        // Taken out of sight (another page, a jump): a value the range test would refuse
+        // is dropped, as the focus cannot be given back for it to be mended.
         FEditing = false;
-        FValue = Clamped(Rounded(ParseText()));
+        const double typed = Rounded(ParseText());
+        if (!FCheckOnExit || InRange(typed))
+            FValue = Clamped(typed);
         ShowValue();
         return;
     }

@@ -360,5 +360,25 @@ TEST_F(Jumps, ChoosingAnotherPageRefusesAValueTypedOutsideItsRange) {
     EXPECT_EQ(page.edStrength->Value(), 0.6);
 }
 
+// A jump takes the source page out of sight with the field being typed in: a value outside
+// its range is dropped, not clamped into the range and saved on return.
+TEST_F(Jumps, AJumpDropsAValueTypedOutsideItsRangeOnTheSourcePage) {
+    TNationFrame& page = *Form->NationFrame();
+    ShowOn(Form->SheetNation(), page, 1);
+    const std::uint8_t stored = plNations->Records[1].GameImportance;
+    const Bytes before = FileBytes();
+    TypeInto(page.edImportance, QStringLiteral("300"));
+    Click(page.btContinent);
+    ASSERT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetContinent());
+    Form->MainPageControl()->setCurrentWidget(Form->SheetNation());
+    EXPECT_EQ(page.edImportance->AsInteger(), stored);
+    Click(page.btUpdate);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    EXPECT_EQ(plNations->Records[1].GameImportance, stored);
+    const std::size_t place =
+        RecordPlace(SlotNations, sizeof(TplNation), 1) + offsetof(TplNation, GameImportance);
+    EXPECT_EQ(FileBytes().at(place), before.at(place));
+}
+
 } // namespace
 } // namespace testing_support

@@ -335,14 +335,21 @@ TEST_F(CalcEditTest, RefusedValueKeepsTheNextPickerFromBeingLeft) {
     EXPECT_EQ(exited.count(), 1) << "a real visit is left as usual";
 }
 
-TEST_F(CalcEditTest, HiddenFieldIsNotTestedButClamped) {
+// A field taken out of sight cannot get the focus back to have its value mended: one that the
+// range test would refuse is dropped without a message, and the value before it stays; one
+// inside the range is taken.
+TEST_F(CalcEditTest, HiddenFieldIsNotTestedAndDropsAValueItWouldRefuse) {
     Apply(Rating);
+    Edit->SetValue(7);
     TypeOver(QStringLiteral("25"));
     Edit->hide();
     EXPECT_TRUE(Dialogs.All().isEmpty());
-    EXPECT_EQ(Edit->Value(), 20);
+    EXPECT_EQ(Edit->Value(), 7);
     Edit->show();
-    EXPECT_EQ(Edit->text(), QStringLiteral("20"));
+    EXPECT_EQ(Edit->text(), QStringLiteral("7"));
+    TypeOver(QStringLiteral("12"));
+    Edit->hide();
+    EXPECT_EQ(Edit->Value(), 12);
 }
 
 TEST_F(CalcEditTest, SettingAValueWhileInTheFieldShowsItPlain) {
