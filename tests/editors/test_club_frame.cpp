@@ -16,19 +16,6 @@ namespace {
 
 class ClubRules : public PageTest<ClubPage> {
 protected:
-    // Chooses item `item` of a drop-down picker with the keys, as a user does.
-    static void Choose(qw::TComboBox* box, int item) {
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < item; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-    }
-    static std::vector<QString> Items(const qw::TComboBox* box) {
-        std::vector<QString> items;
-        for (int i = 0; i < box->count(); ++i)
-            items.push_back(box->itemText(i));
-        return items;
-    }
     Bytes SavedRecord(int position) const {
         return Slice(FileBytes(), Place(position), sizeof(TplClub));
     }
@@ -66,9 +53,9 @@ TEST_F(ClubRules, ThePickersHoldTheLabelTablesAndMapTheirItemsToTheStoredValues)
     }
     OpenWithStored();
     TClubFrame& page = *Editor;
-    EXPECT_EQ(Items(page.edProfStatus),
+    EXPECT_EQ(ItemTexts(page.edProfStatus),
               (std::vector<QString>{"Professional", "Semi-Pro", "Amateur"}));
-    EXPECT_EQ(Items(page.edHomeMatchDay),
+    EXPECT_EQ(ItemTexts(page.edHomeMatchDay),
               (std::vector<QString>{"None", "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT"}));
     EXPECT_FALSE(page.edProfStatus->isEditable());
     EXPECT_FALSE(page.edHomeMatchDay->isEditable());
@@ -83,9 +70,9 @@ TEST_F(ClubRules, ThePickersHoldTheLabelTablesAndMapTheirItemsToTheStoredValues)
         EXPECT_EQ(page.edProfStatus->currentText(), QString::fromLatin1(c.StatusShown));
         EXPECT_EQ(page.edHomeMatchDay->currentText(), QString::fromLatin1(c.MatchDayShown));
         if (c.ChooseStatus >= 0)
-            Choose(page.edProfStatus, c.ChooseStatus);
+            ChooseItem(page.edProfStatus, c.ChooseStatus);
         if (c.ChooseMatchDay >= 0)
-            Choose(page.edHomeMatchDay, c.ChooseMatchDay);
+            ChooseItem(page.edHomeMatchDay, c.ChooseMatchDay);
         const Bytes before = FileBytes();
         Click(page.btUpdate);
         ExpectOnlyChanged(before, FileBytes(), Place(static_cast<int>(i)), sizeof(TplClub));
@@ -400,8 +387,8 @@ TEST_F(ClubRules, SaveWritesTheShownClubAtItsPositionWhateverItsIdSays) {
                   QString::number(Stored[static_cast<std::size_t>(position)].ID));
         TypeInto(page.edAvgAtt, QStringLiteral("15000"));
         TypeInto(page.edTrain, QStringLiteral("17"));
-        Choose(page.edProfStatus, 2);
-        Choose(page.edHomeMatchDay, 1);
+        ChooseItem(page.edProfStatus, 2);
+        ChooseItem(page.edHomeMatchDay, 1);
         const Bytes before = FileBytes();
         Click(page.btUpdate);
         const Bytes after = FileBytes();
@@ -449,13 +436,8 @@ TEST_F(ClubRules, CaptionsNameTheirControlsAndTabGoesThroughTheEditsInOrder) {
     for (QWidget* edit : {page.edAvgAtt, page.edMinAtt, page.edMaxAtt})
         EXPECT_EQ(edit->parentWidget(), page.AttGroupBox);
 
-    page.edProfStatus->setFocus(Qt::TabFocusReason);
-    const std::vector<QWidget*> order = {page.edHomeMatchDay, page.edAvgAtt, page.edMinAtt,
-                                         page.edMaxAtt,       page.edTrain,  page.edRep};
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    }
+    ExpectTabOrder(page.edProfStatus, {page.edHomeMatchDay, page.edAvgAtt, page.edMinAtt,
+                                       page.edMaxAtt, page.edTrain, page.edRep});
     EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
@@ -469,16 +451,7 @@ TEST_F(ClubRules, EveryControlOfTheEditPanelLiesInsideItAndTheJumpButtonsAlign) 
     TClubFrame& page = *Editor;
     ShowActive(page);
     Click(page.btLoadAll);
-    QCoreApplication::processEvents();
-    const QRect panel = page.EditPanel->rect();
-    for (QWidget* control : page.EditPanel->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty())
-            continue;
-        const QRect place(control->mapTo(page.EditPanel, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(panel.contains(place))
-            << control->objectName().toStdString() << " lies at " << place.x() << "," << place.y()
-            << " " << place.width() << "x" << place.height();
-    }
+    ExpectControlsInsideEditPanel(page);
     // The jump buttons of the captioned reference lines stand one under the other.
     for (QWidget* button : {page.btLastDivision, page.btReserveDivision, page.btStadium})
         EXPECT_EQ(button->x(), page.btDivision->x()) << button->objectName().toStdString();
