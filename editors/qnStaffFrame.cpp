@@ -9,6 +9,7 @@
 #include "platform/widgets/qnFonts.h"
 #include "platform/widgets/qnJumpButton.h"
 #include "platform/widgets/qnRxCalcEdit.h"
+#include "platform/widgets/qnTyping.h"
 #include "store/qnClub.h"
 #include "store/qnNation.h"
 #include "store/qnPreference.h"

@@ -3,7 +3,7 @@
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnFonts.h"
 #include "platform/widgets/qnRegistry.h"
-#include "platform/widgets/qnRxCalcEdit.h"
+#include "platform/widgets/qnTyping.h"
 #include "shell/qnAbout.h"
 #include "shell/qnBind.h"
 #include "store/qnCity.h"
@@ -135,7 +135,7 @@ void TMainForm::BuildPages() {
     layout->setContentsMargins(0, 0, 0, 0);
     FMainPageControl = new QTabWidget(client);
     FMainPageControl->setObjectName(QStringLiteral("MainPageControl"));
-    // Turning to another page first ends the numeric edit being typed in on the shown one.
+    // Turning to another page first ends the typing on the shown one.
     qw::GuardTabTurns(FMainPageControl);
     layout->addWidget(FMainPageControl);
     setCentralWidget(client);

@@ -12,6 +12,7 @@
 #include "editors/qnStaffFrame.h"
 #include "platform/widgets/qnDialogs.h"
 #include "platform/widgets/qnJumpButton.h"
+#include "platform/widgets/qnTyping.h"
 #include "shell/qnBatch.h"
 #include "shell/qnBind.h"
 #include "shell/qnRelations.h"
@@ -30,10 +31,13 @@ template <class Frame> Frame* PutOnSheet(QWidget* sheet) {
 }
 
 // Lists the record that the clicked jump button names, alone, on the target page and brings
-// that page to the front.
+// that page to the front. A jump button takes no focus: the field being typed in on the shown
+// page is ended first, while that page is in front, and a value it refuses keeps the page.
 void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sender) {
     const auto* button = qobject_cast<const qw::TJumpButton*>(Sender);
     if (!target || !button)
+        return;
+    if (!qw::EndTypingOn(pages->currentWidget()))
         return;
     const TVirtualFrame::TRefill refill(*target);
     target->ClearItems();
@@ -44,11 +48,14 @@ void Jump(QTabWidget* pages, TVirtualFrame* target, QWidget* sheet, QObject* Sen
 
 // Fills the target page with the records that `scan` finds for the record the source shows,
 // and brings that page to the front. A list that finds nothing leaves the target empty, tells
-// the user with the target's no-hit message and keeps the page where it is.
+// the user with the target's no-hit message and keeps the page where it is. As for a jump, the
+// field being typed in on the shown page is ended first.
 template <class Scan>
 void ListRelated(QTabWidget* pages, const TVirtualFrame* source, TVirtualFrame* target,
                  QWidget* sheet, Scan scan) {
     if (!source || !target)
+        return;
+    if (!qw::EndTypingOn(pages->currentWidget()))
         return;
     // The position the source frame keeps, rather than edId: on some pages edId shows the
     // record's stored ID, which in damaged data names another record or none.

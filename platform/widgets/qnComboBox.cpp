@@ -37,6 +37,11 @@ void TComboBox::AddItem(const QString& text) {
     addItem(text);
 }
 
+void TComboBox::EndTyping() {
+    if (FEntered)
+        emit Exited();
+}
+
 void TComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     FEntered = true;

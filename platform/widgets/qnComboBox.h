@@ -18,6 +18,9 @@ public:
     void SetItemIndex(int index);
     void AddItem(const QString& text);
     int ItemCount() const { return count(); }
+    // Runs the exit test as leaving the picker would, while the focus stays: Exited is
+    // emitted when the picker was entered. A later leaving runs it again.
+    void EndTyping();
 
 signals:
     // Focus left the picker for another control of the window (not for its own drop-down

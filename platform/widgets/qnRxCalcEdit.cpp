@@ -9,8 +9,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QValidator>
 
 #include <algorithm>
@@ -316,58 +314,6 @@ QString TRxCalcEdit::BoundText(double value) const {
 
 void TRxCalcEdit::ShowValue() {
     setText(FEditing ? EditText(FValue) : FormatDisplayText(FValue));
-}
-
-namespace {
-
-class TTabTurnGuard final : public QObject {
-public:
-    explicit TTabTurnGuard(QTabWidget* pages)
-        : QObject(pages), FPages(pages), FBar(pages->tabBar()) {
-        FBar->installEventFilter(this);
-        pages->installEventFilter(this);
-    }
-
-protected:
-    // Only the watched objects' addresses are compared: the tab control may be midway
-    // through its destruction.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        bool turns = watched == FBar &&
-                     (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel);
-        if (watched == FPages && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const int k = key->key();
-            turns = (key->modifiers() & Qt::ControlModifier) &&
-                    (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp ||
-                     k == Qt::Key_PageDown);
-        }
-        return turns && TypingRefused();
-    }
-
-private:
-    // Ends the typing in the numeric edit that has the focus on the shown page; true when
-    // its value was refused.
-    bool TypingRefused() const {
-        auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
-        QWidget* page = FPages->currentWidget();
-        if (!edit || !edit->IsEditing() || !page || !page->isAncestorOf(edit))
-            return false;
-        bool refused = true;
-        Guarded([&] {
-            edit->CommitTyping();
-            refused = false;
-        });
-        return refused;
-    }
-
-    QTabWidget* FPages;
-    QObject* FBar;
-};
-
-} // namespace
-
-void GuardTabTurns(QTabWidget* pages) {
-    new TTabTurnGuard(pages);
 }
 
 } // namespace qw

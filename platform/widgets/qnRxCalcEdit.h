@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QString>
 
-class QTabWidget;
-
 namespace qw {
 
 class TRxCalcEdit : public QLineEdit {
@@ -100,11 +98,5 @@ private:
     bool FChecking = false;
     bool FFormatOnEditing = false;
 };
-
-// Turning to another tab of `pages` (a click or a wheel turn on its tab bar, Ctrl+Tab and the
-// like) leaves the numeric edit being typed in on the shown page: its range test runs first,
-// and a value it refuses keeps the page, with the range message. Without this the edit would
-// be hidden and its value clamped out of sight.
-void GuardTabTurns(QTabWidget* pages);
 
 } // namespace qw

@@ -14,6 +14,7 @@
 #include "tests/editors/EditorFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -360,24 +361,131 @@ TEST_F(Jumps, ChoosingAnotherPageRefusesAValueTypedOutsideItsRange) {
     EXPECT_EQ(page.edStrength->Value(), 0.6);
 }
 
-// A jump takes the source page out of sight with the field being typed in: a value outside
-// its range is dropped, not clamped into the range and saved on return.
-TEST_F(Jumps, AJumpDropsAValueTypedOutsideItsRangeOnTheSourcePage) {
+// A jump button takes no focus: a jump first ends the field being typed in on its own page,
+// as leaving the field would. A value outside the range is refused there with the range
+// message and no jump; one inside is taken, and the jump goes on.
+TEST_F(Jumps, AJumpRefusesAValueTypedOutsideItsRangeAndStaysOnItsPage) {
+    ShowActive(*Form);
     TNationFrame& page = *Form->NationFrame();
     ShowOn(Form->SheetNation(), page, 1);
+    ShowOn(Form->SheetContinent(), *Form->ContinentFrame(), 2);
+    Form->MainPageControl()->setCurrentWidget(Form->SheetNation());
     const std::uint8_t stored = plNations->Records[1].GameImportance;
     const Bytes before = FileBytes();
+    QWidget* pageAtBox = nullptr;
+    Boxes.OnBox = [&] { pageAtBox = Form->MainPageControl()->currentWidget(); };
+
     TypeInto(page.edImportance, QStringLiteral("300"));
     Click(page.btContinent);
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 0 and 255.")});
+    EXPECT_TRUE(Boxes.Messages.isEmpty());
+    EXPECT_EQ(pageAtBox, Form->SheetNation());
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetNation());
+    EXPECT_EQ(QApplication::focusWidget(), page.edImportance);
+    EXPECT_EQ(page.edImportance->text(), QStringLiteral("300"));
+    EXPECT_EQ(Form->ContinentFrame()->edId->text(), QStringLiteral("2")); // no jump
+    EXPECT_EQ(LineCount(*Form->ContinentFrame()), 3);
+    PressWithoutFocus(page.btUpdate);
+    EXPECT_EQ(plNations->Records[1].GameImportance, stored);
+    EXPECT_EQ(FileBytes(), before);
+
+    Boxes.Clear();
+    TypeInto(page.edImportance, QStringLiteral("42"));
+    Click(page.btContinent);
+    EXPECT_TRUE(Boxes.All().isEmpty());
     ASSERT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetContinent());
+    EXPECT_EQ(Form->ContinentFrame()->RecordIndexes(), std::vector<std::int32_t>{0});
     Form->MainPageControl()->setCurrentWidget(Form->SheetNation());
-    EXPECT_EQ(page.edImportance->AsInteger(), stored);
     Click(page.btUpdate);
     EXPECT_TRUE(Boxes.All().isEmpty());
-    EXPECT_EQ(plNations->Records[1].GameImportance, stored);
-    const std::size_t place =
-        RecordPlace(SlotNations, sizeof(TplNation), 1) + offsetof(TplNation, GameImportance);
-    EXPECT_EQ(FileBytes().at(place), before.at(place));
+    const std::uint8_t saved = plNations->Records[1].GameImportance;
+    EXPECT_EQ(saved, 42);
+}
+
+// An editable picker holding typed text that is no choice is refused on its own page, with the
+// page in front, and takes its first item, before the jump, or the turn of a tab, goes on.
+TEST_F(Jumps, APickerHoldingTextThatIsNoChoiceIsRefusedOnItsOwnPageFirst) {
+    ShowActive(*Form);
+    TOfficialFrame& page = *Form->OfficialFrame();
+    QTabBar* bar = Form->MainPageControl()->tabBar();
+    const QPoint citiesTab =
+        bar->tabRect(Form->MainPageControl()->indexOf(Form->SheetCity())).center();
+    struct TLeave {
+        const char* Name;
+        std::function<void()> Leave;
+    };
+    const TLeave leaves[] = {
+        {"jump to his city", [&] { Click(page.btCity); }},
+        {"click on another tab", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, citiesTab); }},
+    };
+    for (const TLeave& leave : leaves) {
+        SCOPED_TRACE(leave.Name);
+        ShowOn(Form->SheetOfficial(), page, 0);
+        Boxes.Clear();
+        QWidget* pageAtBox = nullptr;
+        bool pageShownAtBox = false;
+        Boxes.OnBox = [&] {
+            pageAtBox = Form->MainPageControl()->currentWidget();
+            pageShownAtBox = page.isVisible();
+        };
+        page.edNation->setFocus(Qt::TabFocusReason);
+        page.edNation->lineEdit()->selectAll();
+        QTest::keyClicks(page.edNation->lineEdit(), QStringLiteral("Nowhere"));
+        ASSERT_EQ(page.edNation->ItemIndex(), -1);
+        leave.Leave();
+        EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Choose value from list!")});
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
+        EXPECT_EQ(pageAtBox, Form->SheetOfficial());
+        EXPECT_TRUE(pageShownAtBox);
+        EXPECT_EQ(page.edNation->ItemIndex(), 0);
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetCity());
+        Boxes.OnBox = nullptr;
+    }
+}
+
+// A relation list pressed without moving the focus (a screen reader's press) ends the typing
+// on its page first, like a jump.
+TEST_F(Jumps, ARelationListPressedWithoutFocusRefusesAValueTypedOutsideItsRange) {
+    ShowActive(*Form);
+    TContinentFrame& page = *Form->ContinentFrame();
+    ShowOn(Form->SheetContinent(), page, 0);
+    TypeInto(page.edStrength, QStringLiteral("0.3"));
+    PressWithoutFocus(page.btListNation);
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 0.50 and 1.00.")});
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetContinent());
+    EXPECT_EQ(QApplication::focusWidget(), page.edStrength);
+    EXPECT_FALSE(Shows(*Form->NationFrame()));
+
+    Boxes.Clear();
+    TypeInto(page.edStrength, QStringLiteral("0.6"));
+    PressWithoutFocus(page.btListNation);
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetNation());
+    EXPECT_EQ(Form->NationFrame()->RecordIndexes(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(page.edStrength->Value(), 0.6);
+}
+
+// The batch commands hide no page: the field being typed in keeps its text and its page through
+// the question and the run, and its range test still comes when it is left or saved.
+TEST_F(Jumps, ABatchCommandLeavesTheFieldBeingTypedInToItsPage) {
+    ShowActive(*Form);
+    TNationFrame& page = *Form->NationFrame();
+    ShowOn(Form->SheetNation(), page, 1);
+    for (QAction* command : {Form->DoIt1(), Form->DoIt2()}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        Boxes.Clear();
+        TypeInto(page.edImportance, QStringLiteral("300"));
+        Boxes.ConfirmAnswers.push_back(true);
+        command->trigger();
+        EXPECT_EQ(Boxes.Confirmations.size(), 1);
+        EXPECT_TRUE(Boxes.Messages.isEmpty());
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
+        EXPECT_EQ(Form->MainPageControl()->currentWidget(), Form->SheetNation());
+        EXPECT_EQ(QApplication::focusWidget(), page.edImportance);
+        EXPECT_EQ(page.edImportance->text(), QStringLiteral("300"));
+        PressWithoutFocus(page.btUpdate);
+        EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 0 and 255.")});
+    }
 }
 
 } // namespace

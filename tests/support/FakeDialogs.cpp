@@ -4,6 +4,7 @@ namespace testing_support {
 
 bool FakeDialogs::Confirm(const QString& text) {
     Confirmations << text;
+    BoxShown();
     if (ConfirmAnswers.empty())
         return false;
     bool answer = ConfirmAnswers.front();

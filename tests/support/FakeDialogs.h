@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace testing_support {
@@ -23,15 +24,29 @@ public:
 
     std::deque<bool> ConfirmAnswers;                // default: Cancel
     std::deque<std::optional<QString>> OpenAnswers; // default: cancelled
+    // Runs as each box comes up, so that a test can see what stands on screen behind it.
+    std::function<void()> OnBox;
 
-    void ShowMessage(const QString& text) override { Messages << text; }
+    void ShowMessage(const QString& text) override {
+        Messages << text;
+        BoxShown();
+    }
     bool Confirm(const QString& text) override;
-    void ShowError(const QString& text) override { Errors << text; }
+    void ShowError(const QString& text) override {
+        Errors << text;
+        BoxShown();
+    }
     std::optional<QString> OpenFile(const QString& startFolder, const QString& filter) override;
 
     // Everything shown so far, messages and errors alike.
     QStringList All() const;
     void Clear();
+
+private:
+    void BoxShown() const {
+        if (OnBox)
+            OnBox();
+    }
 };
 
 } // namespace testing_support
