@@ -261,7 +261,7 @@ void TStaffFrame::BuildPages() {
     StaffPages->setCurrentWidget(PrefSheet);
     // Turning to another tab leaves the field being typed in; its range test runs first.
     qw::GuardTabTurns(StaffPages);
-    AddEditLine({StaffPages});
+    AddBottomControl(StaffPages);
 }
 
 void TStaffFrame::BuildStaffSheet() {
@@ -535,7 +535,8 @@ void TStaffFrame::ShowClubLine(const TplStaff& staff) {
         btClub->setEnabled(false);
         return;
     }
-    // A club past the table's end (damaged data) is never read; the job is shown with none.
+    // A club past the table's end (damaged data) is never read: the line shows "none" alone,
+    // without the job and squad.
     const TplClub* record = HeldRecord(*plClubs, club);
     if (!record) {
         edClub->setText(NoneText);

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +63,17 @@ public:
 
 private:
     TVirtualFrame& FFrame;
+};
+
+// Every line of the list has the height of a line of text and no width of its own, so that it
+// takes the width of the list: a line too long for it is cut with "…", on every page alike,
+// whatever line the view sizes the others by, and the list never scrolls sideways.
+class TItemsLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
 };
 
 // The list of matches. Only the user moves its current line: a key or a mouse press. The view
@@ -126,6 +139,9 @@ void TVirtualFrame::BuildItemsList() {
     ItemsList->setObjectName(QStringLiteral("ItemsList"));
     ItemsList->setFixedWidth(ListWidth);
     ItemsList->setUniformItemSizes(true);
+    ItemsList->setItemDelegate(new TItemsLineDelegate(ItemsList));
+    ItemsList->setTextElideMode(Qt::ElideRight);
+    ItemsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ItemsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ItemsList->setSelectionMode(QAbstractItemView::SingleSelection);
     FModel = new TItemsListModel(*this);
@@ -202,6 +218,14 @@ void TVirtualFrame::AddEditLine(std::initializer_list<QWidget*> controls) {
     line->addStretch(1);
     // Lines go above the stretch that keeps them at the top of the panel.
     FEditLines->insertLayout(FEditLines->count() - 1, line);
+}
+
+void TVirtualFrame::AddBottomControl(QWidget* control) {
+    // After the stretch, and no margin under it.
+    QMargins margins = FEditLines->contentsMargins();
+    margins.setBottom(0);
+    FEditLines->setContentsMargins(margins);
+    FEditLines->addWidget(control, 0, Qt::AlignLeft);
 }
 
 void TVirtualFrame::AddListButton(QPushButton* button) {
@@ -325,6 +349,9 @@ void TVirtualFrame::ShowPanels() {
 
 void TVirtualFrame::ClearItems() {
     HidePanels();
+    // A new list starts at its first line, as a freshly filled list does: the view would
+    // otherwise keep the place it was scrolled to, out of step with the record shown.
+    ItemsList->scrollToTop();
     if (FFillDepth > 0) {
         FRecordIndexes.clear();
         return;

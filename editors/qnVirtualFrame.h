@@ -141,6 +141,9 @@ protected:
     // bottom of the edit panel; a button to the right of the last one in the button panel;
     // labels in the page's fonts.
     void AddEditLine(std::initializer_list<QWidget*> controls);
+    // A control aligned to the edit panel's bottom: below every line, its bottom edge on the
+    // panel's, at the lines' left margin.
+    void AddBottomControl(QWidget* control);
     void AddListButton(QPushButton* button);
     QLabel* MakeLabel(const char* name, const QString& caption);
     QLabel* MakeBoldLabel(const char* name);

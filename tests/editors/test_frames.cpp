@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QScrollBar>
+
+#include <functional>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -105,6 +109,71 @@ TYPED_TEST(PageTest, ClickingOrMovingToALineShowsItsRecord) {
     EXPECT_EQ(page.edId->text(), QStringLiteral("1"));
     EXPECT_EQ(LineCount(page), 4);
     EXPECT_TRUE(this->Boxes.All().isEmpty());
+}
+
+// The line at the top of the list's view.
+int TopLine(const TVirtualFrame& page) {
+    QCoreApplication::processEvents(); // lets the view lay out its lines
+    return page.ItemsList->indexAt(QPoint(2, 2)).row();
+}
+
+// A list scrolled to its end and then filled anew shows its first line at the top, as a freshly
+// filled list does, with no line highlighted: the record on the panel is then in sight.
+TYPED_TEST(PageTest, ARefillShowsTheListFromItsFirstLine) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 90; ++i)
+        names.push_back("Name " + std::to_string(i));
+    this->OpenWith(names);
+    auto& page = *this->Editor;
+    ShowActive(page);
+    const std::pair<const char*, std::function<void()>> refills[] = {
+        {"View All", [&] { Click(page.btLoadAll); }},
+        {"search", [&] { Search(page, QStringLiteral("Name")); }},
+        // As a jump or a relation list fills its target page.
+        {"jump",
+         [&] {
+             const TVirtualFrame::TRefill refill(page);
+             page.ClearItems();
+             page.AddItem(0);
+             page.ShowItem(0);
+         }},
+    };
+    for (const auto& [name, refill] : refills) {
+        SCOPED_TRACE(name);
+        Click(page.btLoadAll);
+        page.ItemsList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.ItemsList, Qt::Key_End);
+        ASSERT_GT(TopLine(page), 50);
+        ASSERT_GT(page.ItemsList->verticalScrollBar()->value(), 0);
+        refill();
+        EXPECT_EQ(TopLine(page), 0);
+        EXPECT_EQ(page.ItemsList->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(page.RecordIndexes().front(), 0);
+        EXPECT_FALSE(page.ItemsList->currentIndex().isValid());
+        EXPECT_TRUE(page.ItemsList->selectionModel()->selectedIndexes().isEmpty());
+    }
+    EXPECT_TRUE(this->Boxes.All().isEmpty());
+}
+
+// A line too long for the list is cut at the list's edge on every page, whether it is the first
+// line (the one the view may size the others by) or a later one: the list never scrolls sideways.
+TYPED_TEST(PageTest, ALineTooLongForTheListIsCutAtItsEdge) {
+    const std::string wide(25, 'W');
+    this->OpenWith({wide, "Al", wide});
+    auto& page = *this->Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    QCoreApplication::processEvents();
+    const int width = page.ItemsList->viewport()->width();
+    ASSERT_GT(page.ItemsList->fontMetrics().horizontalAdvance(page.LineText(0)), width);
+    for (int line = 0; line < 3; ++line) {
+        SCOPED_TRACE(line);
+        const QRect rect = page.ItemsList->visualRect(page.ItemsList->model()->index(line, 0));
+        EXPECT_LE(rect.right(), width);
+        EXPECT_GT(rect.height(), 0);
+    }
+    EXPECT_EQ(page.ItemsList->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(page.ItemsList->textElideMode(), Qt::ElideRight);
 }
 
 TYPED_TEST(PageTest, SaveWritesTheShownRecordAndNothingElse) {
