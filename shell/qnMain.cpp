@@ -19,8 +19,10 @@
 #include "store/qnStaff.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,14 +62,17 @@ const TLoadStep LoadSteps[] = {
     {"Loading Stadiums...", [] { plStadiums->Load(); }},
 };
 
-// The dialog's start folder: the game's folder when the game is installed, else drive C.
+// The dialog's start folder: the game's folder when the game is installed, else drive C; the
+// user's home folder when that names no folder here (no Wine prefix, no drive C, a game
+// folder that is gone), rather than wherever the program was started from.
 QString StartFolder() {
     QString folder = QStringLiteral("c:");
     qw::TRegistry registry;
     if (registry.OpenKeyReadOnly(GameKey))
         folder = registry.ReadString(QStringLiteral("Location"));
     registry.CloseKey();
-    return folder.isEmpty() ? QString() : qw::LocalFolderOf(folder);
+    const QString local = folder.isEmpty() ? QString() : qw::LocalFolderOf(folder);
+    return local.isEmpty() ? QDir::homePath() : local;
 }
 
 } // namespace
@@ -80,6 +85,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(qw::TahomaFont(8));
+    // Menus, message and confirmation boxes and the file dialog are windows of their own and
+    // take the application's font, not this window's: give it this window's, so that the whole
+    // program speaks in one face. The About window sets the fonts of its own.
+    QApplication::setFont(font());
 
     BuildMenu();
     BuildPages();

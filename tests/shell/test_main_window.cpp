@@ -1,10 +1,20 @@
 // The main window as the program starts: its menu, status bar, pages and fixed frame.
 #include "tests/shell/ShellFixture.h"
 
+#include "platform/widgets/qnFonts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 using namespace testing_support;
 
@@ -102,3 +112,51 @@ TEST_F(MainWindow, EverySheetIsRoomyEnoughForAnEditorFrame) {
 }
 
 } // namespace
+
+// Menus, boxes and the file dialog are windows of their own: they speak in the main window's
+// face as well, not in Qt's default one.
+TEST_F(MainWindow, MenusBoxesAndTheFileDialogUseTheMainWindowsFont) {
+    Form.reset();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const QFont windowFont = Form->font();
+    ASSERT_EQ(windowFont.family(), qw::TahomaFont(8).family());
+    EXPECT_EQ(Form->menuBar()->font(), windowFont);
+    EXPECT_EQ(Form->FileItem()->font(), windowFont);
+
+    // The real boxes, each closed as soon as it is up, with the font of its text noted.
+    qw::SetDialogs(nullptr);
+    struct TBox {
+        const char* Name;
+        std::function<void()> Show;
+        const char* TextChild;
+    };
+    const TBox boxes[] = {
+        {"message", [] { qw::ShowMessage(QStringLiteral("None found.")); }, "qt_msgbox_label"},
+        {"error", [] { qw::ShowException(std::runtime_error("Range check error")); },
+         "qt_msgbox_label"},
+        {"confirmation", [] { qw::Confirm(QStringLiteral("Continue?")); }, "qt_msgbox_label"},
+        {"file dialog", [] { qw::Dialogs().OpenFile(QString(), QStringLiteral("*.sav")); },
+         "fileNameLabel"},
+    };
+    for (const TBox& box : boxes) {
+        SCOPED_TRACE(box.Name);
+        std::optional<QFont> seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            if (auto* text = dialog->findChild<QWidget*>(QLatin1String(box.TextChild)))
+                seen = text->font();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        box.Show();
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(*seen, windowFont);
+    }
+    qw::SetDialogs(&Dialogs);
+}

@@ -1,4 +1,5 @@
-// Where File > Load starts its dialog: drive C, or the game's folder from the registry.
+// Where File > Load starts its dialog: drive C, or the game's folder from the registry, and
+// the user's home folder when that names no folder here.
 #include "tests/shell/ShellFixture.h"
 
 #include <fstream>
@@ -49,9 +50,12 @@ const char* const Wow6432Key =
 class StartFolder : public ShellTest {
 protected:
     fs::path DriveC;
+    fs::path HomeFolder = Dir.File("home");
+    ScopedEnv HomeEnv{"HOME", HomeFolder.string()};
 
     void SetUp() override {
         ShellTest::SetUp();
+        fs::create_directory(HomeFolder);
         DriveC = Prefix / "drive_c";
         fs::create_directories(DriveC / "games" / "Pitchlord");
         fs::create_directories(Prefix / "dosdevices");
@@ -81,20 +85,32 @@ TEST_F(StartFolder, IsDriveCWithoutTheGamesKey) {
     EXPECT_EQ(Dialogs.Messages, QStringList{QStringLiteral("Some problem occured. Try again.")});
 }
 
-TEST_F(StartFolder, IsTheDialogsOwnWhenDriveCIsNotMapped) {
+// Never the folder the program happens to be started from (the source checkout, for one).
+TEST_F(StartFolder, IsTheHomeFolderWhenDriveCIsNotMapped) {
     fs::remove(Prefix / "dosdevices" / "c:");
-    EXPECT_EQ(StartFolderOfLoad(), QString());
+    EXPECT_EQ(StartFolderOfLoad(), Local(HomeFolder));
+    fs::remove_all(Prefix / "dosdevices");
+    EXPECT_EQ(StartFolderOfLoad(), Local(HomeFolder));
 }
 
-TEST_F(StartFolder, IsTheDialogsOwnWhenTheKeyHasNoLocation) {
+TEST_F(StartFolder, IsTheHomeFolderWithoutAWinePrefix) {
+    const ScopedEnv noPrefix("WINEPREFIX", nullptr);
+    const ScopedEnv home("HOME", Dir.File("bare-home").string()); // no ~/.wine there
+    fs::create_directory(Dir.File("bare-home"));
+    EXPECT_EQ(StartFolderOfLoad(), Local(Dir.File("bare-home")));
+    const ScopedEnv gonePrefix("WINEPREFIX", Dir.File("no-such-prefix").string());
+    EXPECT_EQ(StartFolderOfLoad(), Local(Dir.File("bare-home")));
+}
+
+TEST_F(StartFolder, IsTheHomeFolderWhenTheKeyHasNoLocation) {
     WriteHive(std::string(HiveHead) + GameSection + "\"Other\"=\"C:\\\\games\"\n");
-    EXPECT_EQ(StartFolderOfLoad(), QString());
+    EXPECT_EQ(StartFolderOfLoad(), Local(HomeFolder));
 }
 
 struct TLocationCase {
     const char* Name;
     const char* Line;   // the value line of the game's key
-    const char* Folder; // under drive_c, or "" for the dialog's own folder
+    const char* Folder; // under drive_c, or "" for the home folder
 };
 
 const TLocationCase LocationCases[] = {
@@ -118,7 +134,7 @@ class StartFolderFromLocation : public StartFolder,
 TEST_P(StartFolderFromLocation, MapsTheGamesFolderToThisMachine) {
     const TLocationCase& c = GetParam();
     WriteHive(std::string(HiveHead) + GameSection + c.Line + "\n\n[Software\\\\Other] 1\n");
-    const QString expected = *c.Folder ? Local(DriveC / c.Folder) : QString();
+    const QString expected = *c.Folder ? Local(DriveC / c.Folder) : Local(HomeFolder);
     EXPECT_EQ(StartFolderOfLoad(), expected);
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
 }
@@ -152,7 +168,7 @@ TEST_F(StartFolder, ReadingTheRegistryChangesNothingInThePrefix) {
     };
     const auto before = listing();
     const Bytes hive = ReadFile(Prefix / "system.reg");
-    EXPECT_EQ(StartFolderOfLoad(), QString());
+    EXPECT_EQ(StartFolderOfLoad(), Local(HomeFolder));
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(ReadFile(Prefix / "system.reg"), hive);
 }
