@@ -13,6 +13,7 @@
 
 #include <QAction>
 
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -194,6 +195,12 @@ TEST_F(StaffFrameTest, StartsOnThePreferencesTabWithTheFilterRowAfterSave) {
     EXPECT_GT(page.btSearch->x(), left);
     EXPECT_LE(page.btSearch->geometry().right(), page.ButtonPanel->width());
     EXPECT_EQ(page.edId2->parentWidget(), page.EditPanel);
+    // The tab control is aligned to the edit panel's bottom.
+    ShowActive(page);
+    Click(page.btLoadAll);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.StaffPages->geometry().bottom(), page.EditPanel->rect().bottom());
+    EXPECT_GT(page.StaffPages->y(), page.edName->geometry().bottom());
 }
 
 TEST_F(StaffFrameTest, PreferenceFieldsTakeNoTypingAndTheirButtonChangesNothing) {
@@ -853,6 +860,27 @@ TEST_F(StaffFrameTest, TheFilterListsThePlayersWithinItsLimitsAtTheirEdges) {
         EXPECT_TRUE(Shows(page));
     }
     EXPECT_EQ(page.SearchEdit->text(), QStringLiteral("Coach"));
+}
+
+// The filter fills the list anew: it starts at its first line, wherever it was scrolled.
+TEST_F(StaffFrameTest, TheFilterShowsItsListFromTheFirstLine) {
+    for (int i = 0; i < 90; ++i)
+        AddPerson("Player " + std::to_string(i), {AddPlayer(100, 100, 100), -1, -1});
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    page.ItemsList->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page.ItemsList, Qt::Key_End);
+    QCoreApplication::processEvents();
+    ASSERT_GT(page.ItemsList->verticalScrollBar()->value(), 0);
+    Click(page.btSearch);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LineCount(page), 90);
+    EXPECT_EQ(page.ItemsList->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(page.ItemsList->indexAt(QPoint(2, 2)).row(), 0);
+    EXPECT_FALSE(page.ItemsList->currentIndex().isValid());
+    EXPECT_TRUE(Boxes.All().isEmpty());
 }
 
 TEST_F(StaffFrameTest, ARefusedLimitIsNotSearchedWith) {
