@@ -355,4 +355,16 @@ protected:
     }
 };
 
+// The edit takes `length` characters as typed, its own thousands separators not counted: a
+// digit typed past them is refused. The edit keeps the focus with those digits, so the caller
+// types a value of its range into it next.
+inline void ExpectTypingLimit(qw::TRxCalcEdit* edit, int length) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    EXPECT_EQ(edit->maxLength(), length);
+    TypeInto(edit, QString(length + 1, QLatin1Char('1')));
+    QString digits = edit->text();
+    digits.remove(QLatin1Char(','));
+    EXPECT_EQ(digits, QString(length, QLatin1Char('1')));
+}
+
 } // namespace testing_support

@@ -142,18 +142,20 @@ TEST_F(ClubRules, TheNumbersKeepTheirSeparatorsWhileTypedAndSaveTheTypedValue) {
     Click(page.btLoadAll);
     struct Case {
         qw::TRxCalcEdit* Edit;
+        int Length; // characters that can be typed
         const char *Typed, *WhileTyping;
         std::int64_t Value;
     };
     const std::vector<Case> cases = {
-        {page.edAvgAtt, "123456789", "123,456,789", 123456789},
-        {page.edMinAtt, "1234", "1,234", 1234},
-        {page.edMaxAtt, "0", "0", 0},
-        {page.edTrain, "17", "17", 17},
-        {page.edRep, "9876", "9,876", 9876},
+        {page.edAvgAtt, 9, "123456789", "123,456,789", 123456789},
+        {page.edMinAtt, 9, "1234", "1,234", 1234},
+        {page.edMaxAtt, 9, "0", "0", 0},
+        {page.edTrain, 2, "17", "17", 17},
+        {page.edRep, 6, "9876", "9,876", 9876},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Edit->objectName().toStdString());
+        ExpectTypingLimit(c.Edit, c.Length);
         TypeInto(c.Edit, QString::fromLatin1(c.Typed));
         EXPECT_EQ(c.Edit->text(), QString::fromLatin1(c.WhileTyping));
         EXPECT_EQ(c.Edit->AsInteger(), c.Value);
@@ -189,7 +191,8 @@ TEST_F(ClubRules, TypedTrainingOutsideItsRangeIsRefusedOnLeaving) {
         Boxes.Clear();
         TypeInto(c.Edit, QString::fromLatin1(c.Typed));
         QTest::keyClick(c.Edit, Qt::Key_Tab);
-        EXPECT_EQ(Boxes.All(), QStringList{QString::fromLatin1(c.Message)});
+        EXPECT_EQ(Boxes.Errors, QStringList{QString::fromLatin1(c.Message)});
+        EXPECT_TRUE(Boxes.Messages.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), c.Edit);
     }
     EXPECT_EQ(FileBytes(), before);
@@ -219,7 +222,8 @@ TEST_F(ClubRules, TheSearchLooksAtTheNameAndThenTheShortNameAndListsAHitOnce) {
         Search(page, QString::fromLatin1(c.Text));
         EXPECT_EQ(page.RecordIndexes(), c.Hits);
         if (c.Hits.empty()) {
-            EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Not found")});
+            EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Not found")});
+            EXPECT_TRUE(Boxes.Errors.isEmpty());
             EXPECT_TRUE(Hidden(page));
         } else {
             EXPECT_TRUE(Boxes.All().isEmpty());

@@ -45,7 +45,8 @@ TYPED_TEST(PageTest, SearchListsTheHitsInTableOrderOrShowsTheFramesMessage) {
         EXPECT_EQ(page.RecordIndexes(), c.Hits);
         ASSERT_EQ(LineCount(page), static_cast<int>(c.Hits.size()));
         if (c.Hits.empty()) {
-            EXPECT_EQ(this->Boxes.All(), QStringList{TypeParam::NoHit()});
+            EXPECT_EQ(this->Boxes.Messages, QStringList{TypeParam::NoHit()});
+            EXPECT_TRUE(this->Boxes.Errors.isEmpty());
             EXPECT_TRUE(Hidden(page));
             continue;
         }
@@ -67,7 +68,8 @@ TYPED_TEST(PageTest, EnterRunsOneSearchAndOtherKeysNone) {
     EXPECT_TRUE(this->Boxes.All().isEmpty());
     QTest::keyClick(page.SearchEdit, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(page.SearchEdit, Qt::Key_Return);
-    EXPECT_EQ(this->Boxes.All(), QStringList({TypeParam::NoHit(), TypeParam::NoHit()}));
+    EXPECT_EQ(this->Boxes.Messages, QStringList({TypeParam::NoHit(), TypeParam::NoHit()}));
+    EXPECT_TRUE(this->Boxes.Errors.isEmpty());
     EXPECT_EQ(page.SearchEdit->text(), QStringLiteral("Gamma"));
 }
 
@@ -89,7 +91,8 @@ TYPED_TEST(PageTest, ViewAllOnAnEmptyTableIsASearchWithoutHits) {
     this->OpenWith({});
     auto& page = *this->Editor;
     Click(page.btLoadAll);
-    EXPECT_EQ(this->Boxes.All(), QStringList{TypeParam::NoHit()});
+    EXPECT_EQ(this->Boxes.Messages, QStringList{TypeParam::NoHit()});
+    EXPECT_TRUE(this->Boxes.Errors.isEmpty());
     EXPECT_EQ(LineCount(page), 0);
     EXPECT_TRUE(Hidden(page));
 }
@@ -290,7 +293,8 @@ TYPED_TEST(RangedPageTest, ATypedValueOutsideTheRangeIsRefusedOnLeaving) {
     const Bytes before = this->FileBytes();
     TypeInto(edit, QString::fromLatin1(TypeParam::TypedOutside));
     QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_EQ(this->Boxes.All(), QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
+    EXPECT_EQ(this->Boxes.Errors, QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
+    EXPECT_TRUE(this->Boxes.Messages.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(TypeParam::Stored(TypeParam::Held(0)), TypeParam::Stored(this->Stored[0]));
     EXPECT_EQ(this->FileBytes(), before);
@@ -305,7 +309,8 @@ TYPED_TEST(RangedPageTest, SaveWithoutLeavingAFieldRefusesItsValueOutsideTheRang
     const Bytes before = this->FileBytes();
     TypeInto(edit, QString::fromLatin1(TypeParam::TypedOutside));
     PressWithoutFocus(page.btUpdate);
-    EXPECT_EQ(this->Boxes.All(), QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
+    EXPECT_EQ(this->Boxes.Errors, QStringList{QString::fromLatin1(TypeParam::RangeMessage)});
+    EXPECT_TRUE(this->Boxes.Messages.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(TypeParam::Stored(TypeParam::Held(0)), TypeParam::Stored(this->Stored[0]));
     EXPECT_EQ(this->FileBytes(), before);
@@ -355,7 +360,8 @@ TEST_F(FrameBaseTest, ShowItemOnAnEmptyListReportsNoHit) {
     Click(page.btLoadAll);
     page.ClearItems();
     page.ShowItem(0);
-    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("None found.")});
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_TRUE(Hidden(page));
     EXPECT_EQ(LineCount(page), 0);
 }
@@ -444,7 +450,8 @@ TEST_F(FrameBaseTest, ASearchWhoseShowFailsLeavesThePanelsHidden) {
     EXPECT_TRUE(Shows(page));
     Boxes.Clear();
     Search(page, QStringLiteral("Atlantis"));
-    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("None found.")});
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_TRUE(Hidden(page));
 }
 
@@ -498,7 +505,8 @@ TEST_F(FrameBaseTest, LeavingAnEditablePickerWithoutAChosenItemAsksForOne) {
             page.edPicker->SetItemIndex(c.Chosen);
         }
         QTest::keyClick(page.edPicker, Qt::Key_Tab);
-        EXPECT_EQ(Boxes.All(), c.Messages);
+        EXPECT_EQ(Boxes.Messages, c.Messages);
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
         EXPECT_EQ(page.edPicker->ItemIndex(), c.ItemAfter);
     }
 }

@@ -272,6 +272,7 @@ TEST_F(NationRules, ACodedValueOutsideItsLabelTableEndsTheShowAtItsLine) {
         Boxes.Clear();
         Click(page.btUpdate);
         EXPECT_EQ(Boxes.Messages.size(), 1);
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
         EXPECT_EQ(FileBytes(), before);
     }
     // Shown from a search, the failed show leaves the page without its panels.
@@ -330,7 +331,8 @@ TEST_F(NationRules, TheDevelopmentStateMapsItemsToStoredValuesBothWays) {
     ClickLine(page, 5);
     page.edState->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page.edState, Qt::Key_Tab);
-    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_EQ(page.edState->currentText(), QStringLiteral("Developed"));
 }
 
@@ -408,21 +410,24 @@ TEST_F(NationRules, TheRatingsAreShownAndSavedClampedAndTypedOnesTestedOnLeaving
 
     struct Typed {
         qw::TRxCalcEdit* Edit;
+        int Length; // characters that can be typed
         const char* Text;
         const char* Message;
     };
     const std::vector<Typed> typed = {
-        {page.edImportance, "256", "Value must be between 0 and 255."},
-        {page.edStandard, "21", "Value must be between 0 and 20."},
-        {page.edReputation, "10001", "Value must be between 0 and 10000."},
+        {page.edImportance, 3, "256", "Value must be between 0 and 255."},
+        {page.edStandard, 2, "21", "Value must be between 0 and 20."},
+        {page.edReputation, 6, "10001", "Value must be between 0 and 10000."},
     };
     const Bytes before = FileBytes();
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.Text);
         Boxes.Clear();
+        ExpectTypingLimit(t.Edit, t.Length);
         TypeInto(t.Edit, QString::fromLatin1(t.Text));
         QTest::keyClick(t.Edit, Qt::Key_Tab);
-        EXPECT_EQ(Boxes.All(), QStringList{QString::fromLatin1(t.Message)});
+        EXPECT_EQ(Boxes.Errors, QStringList{QString::fromLatin1(t.Message)});
+        EXPECT_TRUE(Boxes.Messages.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), t.Edit);
         TypeInto(t.Edit, QStringLiteral("9"));
         QTest::keyClick(t.Edit, Qt::Key_Tab);

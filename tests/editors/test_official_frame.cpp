@@ -100,7 +100,8 @@ TEST_F(OfficialRules, TheNameLineIsFirstNameBlankSecondNameUntrimmedAndIsWhatThe
         Search(page, QString::fromLatin1(c.Text));
         EXPECT_EQ(page.RecordIndexes(), c.Hits);
         if (c.Hits.empty()) {
-            EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+            EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("None found.")});
+            EXPECT_TRUE(Boxes.Errors.isEmpty());
         } else {
             EXPECT_EQ(page.edId->text(), QString::number(c.Hits.front()));
             EXPECT_TRUE(Boxes.All().isEmpty());
@@ -182,7 +183,8 @@ TEST_F(OfficialRules, LeavingAPickerWithoutAChosenItemAsksForOneAndTakesTheFirst
 
     page.edNation->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page.edNation, Qt::Key_Tab);
-    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_EQ(page.edNation->currentText(), QStringLiteral("Alpha"));
 
     // Text typed over an item, even an item's own text, is no choice.
@@ -191,7 +193,8 @@ TEST_F(OfficialRules, LeavingAPickerWithoutAChosenItemAsksForOneAndTakesTheFirst
     page.edCity->lineEdit()->selectAll();
     QTest::keyClicks(page.edCity->lineEdit(), QStringLiteral("Beton"));
     QTest::keyClick(page.edCity, Qt::Key_Tab);
-    EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Choose value from list!")});
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_EQ(page.edCity->currentText(), QStringLiteral("none"));
 
     Boxes.Clear();
@@ -224,7 +227,8 @@ TEST_F(OfficialRules, SaveWithoutLeavingAPickerWithTypedTextAsksForAChoiceAndSto
         picker->lineEdit()->selectAll();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("Beton"));
         PressWithoutFocus(page.btUpdate);
-        EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("Choose value from list!")});
+        EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("Choose value from list!")});
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
         EXPECT_EQ(picker->ItemIndex(), 0);
         EXPECT_EQ(FileBytes(), before);
         EXPECT_EQ(BytesOf(OfficialPage::Held(0)), BytesOf(Stored[0]));
@@ -345,6 +349,7 @@ TEST_F(OfficialRules, AYearThatIsNoDateEndsTheShowWithTheDateError) {
     Boxes.Clear();
     Click(page.btUpdate);
     EXPECT_EQ(Boxes.Messages.size(), 1);
+    EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_EQ(FileBytes(), before);
 
     Boxes.Clear();
@@ -385,10 +390,13 @@ TEST_F(OfficialRules, EachRatingShowsAndSavesItsOwnFieldClampedIntoItsRange) {
         expected.Attributes[k] = clamped[k];
     EXPECT_EQ(SavedRecord(0), BytesOf(expected));
 
-    // Typed into each edit, saved into its own field.
+    // Typed into each edit, saved into its own field; no more characters than its length.
     const std::vector<QString> typed = {"-5", "12", "200", "2", "3", "4", "5", "6", "7", "8"};
-    for (std::size_t k = 0; k < typed.size(); ++k)
+    const std::vector<int> lengths = {4, 4, 4, 2, 2, 2, 2, 2, 2, 2};
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        ExpectTypingLimit(Ratings()[k], lengths[k]);
         TypeInto(Ratings()[k], typed[k]);
+    }
     Click(page.btUpdate);
     expected.CurrentAbility = -5;
     expected.PotentialAbility = 12;
@@ -422,7 +430,8 @@ TEST_F(OfficialRules, ARatingTypedOutsideItsRangeIsRefusedOnLeaving) {
         Boxes.Clear();
         TypeInto(c.Edit, QString::fromLatin1(c.Typed));
         QTest::keyClick(c.Edit, Qt::Key_Tab);
-        EXPECT_EQ(Boxes.All(), QStringList{QString::fromLatin1(c.Message)});
+        EXPECT_EQ(Boxes.Errors, QStringList{QString::fromLatin1(c.Message)});
+        EXPECT_TRUE(Boxes.Messages.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), c.Edit);
         TypeInto(c.Edit, QStringLiteral("5"));
         QTest::keyClick(c.Edit, Qt::Key_Tab);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 
 namespace testing_support {
@@ -153,7 +154,7 @@ TEST_F(StaffFrameTest, TheGridsOfNumericEditsCarryTheirNamesCaptionsAndRanges) {
 }
 
 TEST_F(StaffFrameTest, StartsOnThePreferencesTabWithTheFilterRowAfterSave) {
-    AddPerson("Anna");
+    AddPerson("Anna", {.Preference = AddPreference(std::vector<std::int32_t>(12, -1))});
     OpenPage();
     TStaffFrame& page = *Editor;
     EXPECT_EQ(page.StaffPages->currentWidget(), page.PrefSheet);
@@ -195,10 +196,71 @@ TEST_F(StaffFrameTest, StartsOnThePreferencesTabWithTheFilterRowAfterSave) {
     EXPECT_GT(page.btSearch->x(), left);
     EXPECT_LE(page.btSearch->geometry().right(), page.ButtonPanel->width());
     EXPECT_EQ(page.edId2->parentWidget(), page.EditPanel);
-    // The tab control is aligned to the edit panel's bottom.
+
+    // Each preference caption stands centred over its own column of three fields: the clubs
+    // side by side above the staff, favourites at the left.
     ShowActive(page);
     Click(page.btLoadAll);
+    ASSERT_EQ(page.StaffPages->currentWidget(), page.PrefSheet);
+    ASSERT_EQ(page.PreferenceEdits.size(), 12u);
     QCoreApplication::processEvents();
+    auto place = [&](const QWidget* w) {
+        return QRect(w->mapTo(page.PrefSheet, QPoint(0, 0)), w->size());
+    };
+    struct Group {
+        QLabel* Caption;
+        const char* Text;
+        int Column, Row;
+    };
+    const std::vector<Group> groups = {{page.laFC, "Favorite Clubs", 0, 0},
+                                       {page.laDC, "Disliked Clubs", 1, 0},
+                                       {page.laFS, "Favorite Staff", 0, 1},
+                                       {page.laDS, "Disliked Staff", 1, 1}};
+    std::vector<QRect> columns(4); // the x-range and height of each group's fields
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const QRect first = place(page.PreferenceEdits[3 * g]);
+        const QRect last = place(page.PreferenceEdits[3 * g + 2]);
+        columns[g] = QRect(QPoint(first.left(), first.top()), last.bottomRight());
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const Group& group = groups[g];
+        SCOPED_TRACE(group.Text);
+        EXPECT_EQ(group.Caption->text(), QString::fromLatin1(group.Text));
+        EXPECT_TRUE(group.Caption->alignment() & Qt::AlignHCenter);
+        EXPECT_TRUE(group.Caption->isVisible());
+        const QRect caption = place(group.Caption);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QRect field = place(page.PreferenceEdits[3 * g + k]);
+            EXPECT_EQ(field.left(), columns[g].left()) << k;
+            EXPECT_EQ(field.right(), columns[g].right()) << k;
+        }
+        // Over its own column, and over no other.
+        EXPECT_GE(caption.center().x(), columns[g].left());
+        EXPECT_LE(caption.center().x(), columns[g].right());
+        EXPECT_LE(std::abs(caption.center().x() - columns[g].center().x()), 1);
+        for (std::size_t other = 0; other < groups.size(); ++other) {
+            if (groups[other].Column == group.Column)
+                continue;
+            EXPECT_TRUE(caption.center().x() < columns[other].left() ||
+                        caption.center().x() > columns[other].right())
+                << groups[other].Text;
+        }
+        // Right above its first field: below the groups of the row above it.
+        EXPECT_LT(caption.bottom(), columns[g].top());
+        for (std::size_t other = 0; other < groups.size(); ++other) {
+            if (groups[other].Row >= group.Row)
+                continue;
+            EXPECT_GT(caption.top(), columns[other].bottom()) << groups[other].Text;
+        }
+    }
+    // The two columns and the two rows keep to their sides.
+    EXPECT_LT(columns[0].right(), columns[1].left());
+    EXPECT_EQ(columns[0].left(), columns[2].left());
+    EXPECT_EQ(columns[1].left(), columns[3].left());
+    EXPECT_EQ(columns[0].top(), columns[1].top());
+    EXPECT_EQ(columns[2].top(), columns[3].top());
+
+    // The tab control is aligned to the edit panel's bottom.
     EXPECT_EQ(page.StaffPages->geometry().bottom(), page.EditPanel->rect().bottom());
     EXPECT_GT(page.StaffPages->y(), page.edName->geometry().bottom());
 }
@@ -509,6 +571,21 @@ TEST_F(StaffFrameTest, ClampedValuesAreShownAndSavedClamped) {
         {"position 30", [](TStaffFrame& f) { return f.PositionEdits[11]; },
          [&](int v) { player()->Positions[11] = static_cast<std::int8_t>(v); },
          [] { return int(plStaffs->Players.Records[0].Positions[11]); }, 30, "20", 20},
+        // Position ratings are signed bytes: the bytes 128 and 255 are -128 and -1.
+        {"position byte 128", [](TStaffFrame& f) { return f.PositionEdits[5]; },
+         [&](int v) { player()->Positions[5] = static_cast<std::int8_t>(v); },
+         [] { return int(plStaffs->Players.Records[0].Positions[5]); }, -128, "1", 1},
+        {"position byte 255", [](TStaffFrame& f) { return f.PositionEdits[0]; },
+         [&](int v) { player()->Positions[0] = static_cast<std::int8_t>(v); },
+         [] { return int(plStaffs->Players.Records[0].Positions[0]); }, -1, "1", 1},
+        // A player's abilities and reputations are unsigned 16-bit numbers.
+        {"player ability 40000", [](TStaffFrame& f) { return f.PlayerGeneralEdits[1]; },
+         [&](int v) { player()->PotentialAbility = static_cast<std::uint16_t>(v); },
+         [] { return int(plStaffs->Players.Records[0].PotentialAbility); }, 40000, "200", 200},
+        {"player reputation 32768", [](TStaffFrame& f) { return f.PlayerGeneralEdits[3]; },
+         [&](int v) { player()->CurrentReputation = static_cast<std::uint16_t>(v); },
+         [] { return int(plStaffs->Players.Records[0].CurrentReputation); }, 32768, "10,000",
+         10000},
         {"attribute 255", [](TStaffFrame& f) { return f.NonPlayerAttributeEdits[20]; },
          [&](int v) { nonPlayer()->Attributes[20] = static_cast<std::uint8_t>(v); },
          [] { return int(plStaffs->NonPlayers.Records[0].Attributes[20]); }, 255, "20", 20},
@@ -812,9 +889,16 @@ TEST_F(StaffFrameTest, TheFilterListsThePlayersWithinItsLimitsAtTheirEdges) {
         int Ability, Potential, Reputation; // -1: no player record
     };
     const std::vector<Person> people = {
-        {"At Edges", 100, 50, 600},   {"Low Ability", 99, 200, 1}, {"Low Potential", 200, 49, 1},
-        {"Famous", 200, 200, 601},    {"Coach", -1, 0, 0},         {"Strong", 200, 200, 5},
+        {"At Edges", 100, 50, 600},
+        {"Low Ability", 99, 200, 1},
+        {"Low Potential", 200, 49, 1},
+        {"Famous", 200, 200, 601},
+        {"Coach", -1, 0, 0},
+        {"Strong", 200, 200, 5},
         {"Zero Ability", 0, 200, 10},
+        // Unsigned 16-bit values at and past 32768: above every limit, or beyond every limit.
+        {"Huge Ability", 32768, 40000, 5},
+        {"World Famous", 200, 200, 32768},
     };
     for (const Person& p : people)
         AddPerson(p.Name, {p.Ability < 0 ? -1
@@ -834,11 +918,11 @@ TEST_F(StaffFrameTest, TheFilterListsThePlayersWithinItsLimitsAtTheirEdges) {
         std::vector<std::int32_t> Hits;
     };
     const std::vector<Case> cases = {
-        {"100", "50", "600", {0, 5}},
-        {"101", "50", "600", {5}},
-        {"100", "51", "600", {5}},
-        {"100", "50", "599", {5}},
-        {"1", "1", "10000", {0, 1, 2, 3, 5}}, // the limits the row starts with
+        {"100", "50", "600", {0, 5, 7}},
+        {"101", "50", "600", {5, 7}},
+        {"100", "51", "600", {5, 7}},
+        {"100", "50", "599", {5, 7}},
+        {"1", "1", "10000", {0, 1, 2, 3, 5, 7}}, // the limits the row starts with
         {"200", "200", "4", {}},
     };
     for (const Case& c : cases) {
@@ -850,7 +934,8 @@ TEST_F(StaffFrameTest, TheFilterListsThePlayersWithinItsLimitsAtTheirEdges) {
         Click(page.btSearch);
         EXPECT_EQ(page.RecordIndexes(), c.Hits);
         if (c.Hits.empty()) {
-            EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+            EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("None found.")});
+            EXPECT_TRUE(Boxes.Errors.isEmpty());
             EXPECT_TRUE(Hidden(page));
             Search(page, QStringLiteral("Coach")); // shows the row again
             continue;
@@ -945,7 +1030,8 @@ TEST_F(StaffFrameTest, AnEmptyStaffTableGivesTheNoHitMessageEverywhere) {
         SCOPED_TRACE(name);
         Boxes.Clear();
         act();
-        EXPECT_EQ(Boxes.All(), QStringList{QStringLiteral("None found.")});
+        EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral("None found.")});
+        EXPECT_TRUE(Boxes.Errors.isEmpty());
         EXPECT_TRUE(Hidden(page));
         EXPECT_EQ(LineCount(page), 0);
     }
