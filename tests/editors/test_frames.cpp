@@ -422,7 +422,8 @@ TEST_F(FrameBaseTest, SaveRefusesAPanelThatAFailedShowLeftHalfFilled) {
     const Bytes before = FileBytes();
     Boxes.Clear();
     Click(page.btUpdate);
-    EXPECT_EQ(Boxes.Messages.size(), 1);
+    EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral(
+                                  "Record not shown completely. Show it again to save it.")});
     EXPECT_TRUE(Boxes.Errors.isEmpty());
     EXPECT_EQ(FileBytes(), before);
 

@@ -870,7 +870,8 @@ TEST_F(StaffFrameTest, ASaveAfterAShowThatStoppedMidwayIsRefused) {
         EXPECT_EQ(Boxes.Errors, QStringList{QString::fromLatin1(cases[i].Error)});
         Boxes.Clear();
         Click(page.btUpdate);
-        EXPECT_EQ(Boxes.Messages.size(), 1);
+        EXPECT_EQ(Boxes.Messages, QStringList{QStringLiteral(
+                                      "Record not shown completely. Show it again to save it.")});
         EXPECT_TRUE(Boxes.Errors.isEmpty());
         EXPECT_EQ(FileBytes(), before);
     }
