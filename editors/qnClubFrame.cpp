@@ -79,6 +79,9 @@ void TClubFrame::BuildPickerLine() {
     edHomeMatchDay = new qw::TComboBox(EditPanel, false);
     edHomeMatchDay->setObjectName(QStringLiteral("edHomeMatchDay"));
     laMatchDay->setBuddy(edHomeMatchDay);
+    // A few fixed texts each: a picker is as wide as its longest text, at least its minimum.
+    for (qw::TComboBox* picker : {edProfStatus, edHomeMatchDay})
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     edProfStatus->setMinimumWidth(110);
     edHomeMatchDay->setMinimumWidth(70);
     AddEditLine({edProfStatus, laMatchDay, edHomeMatchDay});

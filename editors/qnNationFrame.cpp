@@ -102,6 +102,8 @@ void TNationFrame::BuildStateLine() {
     laState = MakeLabel("laState", QStringLiteral("Development State"));
     edState = new qw::TComboBox(EditPanel, true);
     edState->setObjectName(QStringLiteral("edState"));
+    // Three fixed states: the picker takes the width of the longest.
+    edState->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     laState->setBuddy(edState);
     BindComboExit(edState);
     AddEditLine({laState, edState});

@@ -47,6 +47,15 @@ template <class R, class F> std::vector<R> Make(int count, F fill) {
 
 } // namespace
 
+FullSize FullSize::Times(int factor) const {
+    FullSize s = *this;
+    for (int* count : {&s.Continents, &s.Officials, &s.FirstNames, &s.SecondNames, &s.CommonNames,
+                       &s.Cities, &s.Nations, &s.Clubs, &s.ClubComps, &s.Staff, &s.Players,
+                       &s.NonPlayers, &s.Preferences, &s.Stadiums})
+        *count *= factor;
+    return s;
+}
+
 SaveGameBuilder FullSaveGame(const FullSize& s) {
     SaveGameBuilder b;
     auto names = [](int count, double emptyShare) {
@@ -78,7 +87,10 @@ SaveGameBuilder FullSaveGame(const FullSize& s) {
               }));
     b.Records(SlotNations, Make<TplNation>(s.Nations, [&](TplNation& n, int i) {
                   n.ID = i;
-                  SetText(n.Name, Word(5, 14));
+                  const std::string name = Word(5, 14);
+                  SetText(n.Name, name);
+                  // The pickers list the nations by this name.
+                  SetText(n.AltName, name);
                   n.Continent = i % s.Continents;
               }));
     b.Records(SlotClubs, Make<TplClub>(s.Clubs, [&](TplClub& c, int i) {
@@ -123,10 +135,10 @@ SaveGameBuilder FullSaveGame(const FullSize& s) {
                       p.FavoriteClubs[k] = p.DislikedClubs[k] = p.FavoriteStaff[k] =
                           p.DislikedStaff[k] = -1;
               }));
-    b.Records(SlotStadiums, Make<TplStadium>(s.Stadiums, [](TplStadium& st, int i) {
+    b.Records(SlotStadiums, Make<TplStadium>(s.Stadiums, [&](TplStadium& st, int i) {
                   st.ID = i;
                   SetText(st.Name, Word(6, 24));
-                  st.City = i % 4000;
+                  st.City = i % s.Cities;
                   st.NearbyStadium = -1;
               }));
     return b;

@@ -10,6 +10,9 @@ struct FullSize {
     int Continents = 6, Officials = 500, FirstNames = 40000, SecondNames = 60000,
         CommonNames = 5000, Cities = 4000, Nations = 250, Clubs = 8000, ClubComps = 1000,
         Staff = 100000, Players = 70000, NonPlayers = 30000, Preferences = 80000, Stadiums = 5000;
+
+    // Every count `factor` times, for a savegame larger than the game makes.
+    FullSize Times(int factor) const;
 };
 
 testing_support::SaveGameBuilder FullSaveGame(const FullSize& size = {});

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 
 #include <utility>
 
@@ -11,12 +12,24 @@ namespace qw {
 
 TComboBox::TComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
     setMaxVisibleItems(8);
+    // The pages give their pickers a width: sizing one by its items would measure the text
+    // of every item (the city picker holds thousands) on its first show. A page whose
+    // picker holds a few fixed items and no width of its own asks for that sizing itself.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // That policy keeps room for an icon beside the text. No item has one: no room is kept,
+    // so the picker stays as high as its text.
+    setIconSize(QSize(0, 0));
     setEditable(editable);
     if (editable) {
         // Typed text is never added to the items nor completed into one: a value comes
         // from the list or is no value.
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
+        // Its drop-down list is a plain list whose lines all have one height: the list's
+        // layout measures one item, not each. (A drop-down picker keeps Qt's sizing: a style
+        // may draw its list as a menu, whose line size depends on where the line is laid.)
+        if (auto* list = qobject_cast<QListView*>(view()))
+            list->setUniformItemSizes(true);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { FTyped = true; });
     }
     connect(this, &QComboBox::activated, this, [this] { FTyped = false; });

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include <climits>
 #include <functional>
@@ -314,6 +315,10 @@ TEST_F(NationRules, TheDevelopmentStateMapsItemsToStoredValuesBothWays) {
     EXPECT_TRUE(page.edState->isEditable());
     ShowActive(page);
     Click(page.btLoadAll);
+    // The picker has no width of the page's: it is as wide as its longest state.
+    for (int i = 0; i < page.edState->count(); ++i)
+        EXPECT_LE(page.edState->fontMetrics().horizontalAdvance(page.edState->itemText(i)),
+                  page.edState->lineEdit()->width());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(::testing::Message() << "stored " << int(c.Stored));

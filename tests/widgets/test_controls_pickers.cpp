@@ -141,6 +141,24 @@ TEST_P(EditablePickerTest, ChoosingAfterTypingGivesAnIndexAgain) {
     EXPECT_EQ(Picker->ItemIndex(), 2);
 }
 
+// The pages give the pickers their widths: a picker's size never comes from its items (a
+// city picker holds thousands), and its height is a plain picker's.
+TEST(PickerSizeTest, ItemsDoNotSizeThePicker) {
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "drop-down");
+        TComboBox shortItem(nullptr, editable), longItem(nullptr, editable);
+        EXPECT_EQ(longItem.sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        shortItem.AddItem(QStringLiteral("A"));
+        longItem.AddItem(QString(500, u'W'));
+        EXPECT_EQ(longItem.sizeHint(), shortItem.sizeHint());
+        EXPECT_EQ(longItem.minimumSizeHint(), shortItem.minimumSizeHint());
+        QComboBox plain;
+        plain.setEditable(editable);
+        plain.addItem(QStringLiteral("A"));
+        EXPECT_EQ(longItem.sizeHint().height(), plain.sizeHint().height());
+    }
+}
+
 TEST(ComboEditTest, ButtonClickLeavesTheFocusInTheEdit) {
     testing_support::FakeDialogs dialogs;
     ControlWindow ui;
