@@ -1,6 +1,7 @@
 #pragma once
-// The fuzz targets: each takes one input (a savegame's bytes) and returns its findings, empty
-// when there are none. libFuzzer's entry points and the corpus replay of the tests share them.
+// The fuzz targets: each takes one input (a savegame's or a registry hive's bytes) and returns
+// its findings, empty when there are none. libFuzzer's entry points and the replay of the seeds
+// in the tests share them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,10 +12,23 @@ namespace qn_fuzz {
 using TFindings = std::vector<std::string>;
 using TTargetRun = TFindings (*)(const std::uint8_t* data, std::size_t size);
 
+struct TSeed {
+    std::string Name; // usable as a file name
+    std::vector<std::uint8_t> Bytes;
+};
+using TSeeds = std::vector<TSeed>;
+
+// The damaged savegames (DamagedSaves.h), the sound one first: the seeds of the targets that
+// take a savegame.
+TSeeds SavegameSeeds();
+// The registry tests' hives, each a whole system.reg: the seeds of the registry target.
+TSeeds HiveSeeds();
+
 struct TFuzzTarget {
     const char* Name;
     TTargetRun Run;
-    int ReplayStride; // the tests replay every n-th damaged savegame through it
+    TSeeds (*Seeds)();
+    int ReplayStride; // the tests replay every n-th seed through it
 };
 
 // The store: the bytes opened as the savegame, the header test, every list loaded in the
@@ -30,7 +44,13 @@ TFindings RunStoreTarget(const std::uint8_t* data, std::size_t size);
 // size, or a byte changed outside the tables of records.
 TFindings RunFramesTarget(const std::uint8_t* data, std::size_t size);
 
-// Every target, by name (the replay runs each over the corpus).
+// The registry reader: the bytes as the Wine prefix's system.reg, read as the program reads
+// the game's folder (the game's key as a 32-bit program sees it, its value "Location"), and
+// both views of the key parsed straight from the bytes. A finding is an error that is not the
+// reader's own, or a "Location" read with a zero character in it or from a key without one.
+TFindings RunRegistryTarget(const std::uint8_t* data, std::size_t size);
+
+// Every target, by name (the replay runs each over its seeds).
 const std::vector<TFuzzTarget>& FuzzTargets();
 
 } // namespace qn_fuzz

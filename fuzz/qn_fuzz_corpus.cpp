@@ -1,9 +1,24 @@
-// Writes the damaged savegames into a folder, one file each: the seeds of a fuzz run.
-#include "fuzz/DamagedSaves.h"
+// Writes the seeds of a fuzz run into a folder, one file each: the damaged savegames into
+// FOLDER/savegames, the registry tests' hives into FOLDER/hives.
+#include "fuzz/FuzzTargets.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+namespace {
+
+void WriteSeeds(const std::filesystem::path& folder, const qn_fuzz::TSeeds& seeds,
+                const char* extension) {
+    std::filesystem::create_directories(folder);
+    for (const qn_fuzz::TSeed& seed : seeds) {
+        std::ofstream out(folder / (seed.Name + extension), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(seed.Bytes.data()),
+                  static_cast<std::streamsize>(seed.Bytes.size()));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -11,11 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    for (const qn_fuzz::TDamagedSave& save : qn_fuzz::DamagedSaves()) {
-        std::ofstream out(folder / (save.Name + ".sav"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(save.Bytes.data()),
-                  static_cast<std::streamsize>(save.Bytes.size()));
-    }
+    WriteSeeds(folder / "savegames", qn_fuzz::SavegameSeeds(), ".sav");
+    WriteSeeds(folder / "hives", qn_fuzz::HiveSeeds(), ".reg");
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer and the address and undefined-behaviour
 # sanitizers into build-fuzz/ and runs each for MINUTES minutes (default 10) with
-# QN_FUZZ_WORKERS workers (default 8), seeded with the damaged savegames of the tests.
+# QN_FUZZ_WORKERS workers (default 8), seeded with the damaged savegames of the tests (the
+# store and the frames) or with the registry tests' hives (the registry reader).
 # Each target's corpus grows in build-fuzz/corpus/TARGET/; the input of a finding is kept in
 # fuzz/findings/TARGET/ (minimise it with -minimize_crash=1 and commit it: the tests replay
 # every file there).
@@ -27,7 +28,7 @@ for p in clang libclang-rt-14-dev; do
 done
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_FUZZ=ON \
     -DQN_SANITIZE=ON -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF
-targets=(store frames)
+targets=(store frames registry)
 programs=(qn_fuzz_corpus)
 for t in "${targets[@]}"; do
     programs+=("qn_${t}_fuzz")
@@ -39,11 +40,13 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for t in "${targets[@]}"; do
+    seeds=build-fuzz/seeds/savegames
+    [ "$t" = registry ] && seeds=build-fuzz/seeds/hives
     mkdir -p "build-fuzz/corpus/$t" "fuzz/findings/$t"
     echo "== $t: $minutes minutes, $workers workers"
     "build-fuzz/fuzz/qn_${t}_fuzz" -fork="$workers" -ignore_crashes=1 \
         -max_total_time=$((minutes * 60)) -max_len=200000 -timeout=30 \
-        -artifact_prefix="fuzz/findings/$t/" "build-fuzz/corpus/$t" build-fuzz/seeds ||
+        -artifact_prefix="fuzz/findings/$t/" "build-fuzz/corpus/$t" "$seeds" ||
         status=1
     found=$(find "fuzz/findings/$t" -type f | wc -l)
     echo "== $t: $found inputs in fuzz/findings/$t"

@@ -94,14 +94,16 @@ std::optional<QString> ParseEscaped(const QByteArray& line, qsizetype& pos, char
     return out;
 }
 
-// Parses "(N):" after "str" or "hex"; N is hexadecimal, as Wine writes it.
-bool ParseTypeNumber(const QByteArray& line, qsizetype& pos, int& type) {
+// Parses "(N):" after "str" or "hex"; N is hexadecimal, as Wine writes it, and a DWORD: up to
+// eight digits, read unsigned (from 0x08000000 on a signed int would overflow).
+bool ParseTypeNumber(const QByteArray& line, qsizetype& pos, quint32& type) {
     if (pos >= line.size() || line[pos] != '(')
         return false;
     ++pos;
-    int value = 0, digits = 0;
+    quint32 value = 0;
+    int digits = 0;
     while (pos < line.size() && HexDigit(line[pos]) >= 0 && digits < 8) {
-        value = value * 16 + HexDigit(line[pos++]);
+        value = value * 16 + static_cast<quint32>(HexDigit(line[pos++]));
         ++digits;
     }
     if (digits == 0 || pos + 1 >= line.size() || line[pos] != ')' || line[pos + 1] != ':')
@@ -120,7 +122,7 @@ QString TextOfBytes(const QByteArray& bytes) {
     return text;
 }
 
-bool IsStringType(int type) {
+bool IsStringType(quint32 type) {
     return type == 1 || type == 2 || type == 7;
 }
 
@@ -188,7 +190,7 @@ bool ParseValueLine(THiveReader& reader, const QByteArray& line, QString& name, 
         return false;
     ++pos;
     const QByteArray rest = line.mid(pos);
-    int type = 1;
+    quint32 type = 1;
     if (rest.startsWith('"') || rest.startsWith("str(")) {
         if (rest.startsWith("str(")) {
             pos += 3;

@@ -9,8 +9,8 @@
 
 namespace qw {
 
-// Registry value types, numbered as Windows numbers them.
-enum class TRegDataType : int {
+// Registry value types, numbered as Windows numbers them (a DWORD: a hive may hold any number).
+enum class TRegDataType : quint32 {
     None = 0,
     String = 1,       // REG_SZ
     ExpandString = 2, // REG_EXPAND_SZ

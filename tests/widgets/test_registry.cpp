@@ -2,6 +2,7 @@
 // values, and mapping Windows paths to folders of this machine.
 #include "platform/runtime/RtlErrors.h"
 #include "platform/widgets/qnRegistry.h"
+#include "tests/support/RegistryHives.h"
 #include "tests/support/SaveGameBuilder.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -17,15 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString GameKey = QStringLiteral("Software\\Brandelmoor Ltd\\Pitchlord 99-00");
+const QString GameKey = QString::fromLatin1(GameKeyPath);
 
 // The values of the game's key in a hive whose game section holds `lines`.
 std::optional<QHash<QString, qw::TRegValue>> GameValues(const std::string& lines) {
-    const std::string hive = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
-                             "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1700000000\n"
-                             "#time=1d9c2e3a4b5c6d7\n" +
-                             lines + "\n[Software\\\\Other] 1700000000\n\"Location\"=\"other\"\n";
-    return qw::ParseWineHiveKey(QByteArray::fromStdString(hive), GameKey);
+    return qw::ParseWineHiveKey(QByteArray::fromStdString(HiveWithGameKey(lines)), GameKey);
 }
 
 QString TextOf(const std::string& lines, const QString& name = QStringLiteral("location")) {
@@ -35,76 +32,44 @@ QString TextOf(const std::string& lines, const QString& name = QStringLiteral("l
     return values->value(name).Text;
 }
 
-struct TEscapeCase {
-    const char* Name;
-    const char* Line;
-    QString Text;
-};
+} // namespace
 
-void PrintTo(const TEscapeCase& c, std::ostream* os) {
+namespace testing_support {
+void PrintTo(const TLocationLines& c, std::ostream* os) {
     *os << c.Name;
 }
+} // namespace testing_support
 
-const TEscapeCase EscapeCases[] = {
-    {"Backslashes", R"("Location"="C:\\Games\\PL")", QStringLiteral("C:\\Games\\PL")},
-    {"Quote", R"("Location"="a\"b")", QStringLiteral("a\"b")},
-    {"HexEscape", R"("Location"="C:\\Spiele\\Fu\x00dfball")",
-     QStringLiteral("C:\\Spiele\\Fu\u00DFball")},
-    {"ShortHexEscape", R"("Location"="\xe9t\xe9")", QStringLiteral("\u00E9t\u00E9")},
-    {"CyrillicHex", R"("Location"="\x0418\x0433\x0440\x044b")",
-     QStringLiteral("\u0418\u0433\u0440\u044B")},
-    {"Controls", R"("Location"="a\tb\nc\rd")", QStringLiteral("a\tb\nc\rd")},
-    {"Octal", R"("Location"="a\1b\101")", QStringLiteral("a\u0001bA")},
-    {"ExpandString", R"("Location"=str(2):"%ProgramFiles%\\PL")",
-     QStringLiteral("%ProgramFiles%\\PL")},
-    {"StringInHexForm", "\"Location\"=hex(1):43,00,3a,00,5c,00,\\\n  50,00,4c,00,00,00",
-     QStringLiteral("C:\\PL") + QChar(0)},
-    {"CarriageReturns", "\"Location\"=\"C:\\\\PL\"\r", QStringLiteral("C:\\PL")},
-    {"NameInOtherCase", R"("LOCATION"="C:\\PL")", QStringLiteral("C:\\PL")},
-    {"EqualsInName", "\"Loc=ation\"=\"x\"\n\"Location\"=\"y\"", QStringLiteral("y")},
-};
+namespace {
 
-class HiveText : public ::testing::TestWithParam<TEscapeCase> {};
+class HiveText : public ::testing::TestWithParam<TLocationLines> {};
 
 TEST_P(HiveText, ReadsTheValueAsWineWroteIt) {
-    EXPECT_EQ(TextOf(GetParam().Line), GetParam().Text);
+    EXPECT_EQ(TextOf(GetParam().Lines), QString::fromStdU16String(GetParam().Text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, HiveText, ::testing::ValuesIn(EscapeCases),
+INSTANTIATE_TEST_SUITE_P(Each, HiveText, ::testing::ValuesIn(LocationLines),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HiveKeys, AreFoundWithoutRegardToCase) {
-    const QByteArray hive = "WINE REGISTRY Version 2\n"
-                            "[software\\\\BRANDELMOOR LTD\\\\pitchlord 99-00] 1\n"
-                            "\"Location\"=\"C:\\\\PL\"\n";
-    const auto values = qw::ParseWineHiveKey(hive, GameKey);
+    const auto values = qw::ParseWineHiveKey(KeyInOtherCaseHive, GameKey);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->value(QStringLiteral("location")).Text, QStringLiteral("C:\\PL"));
 }
 
 TEST(HiveKeys, AKeyWithOnlySubkeysExistsWithoutValues) {
-    const QByteArray hive = "WINE REGISTRY Version 2\n"
-                            "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00\\\\Settings] 1\n"
-                            "\"Location\"=\"C:\\\\Elsewhere\"\n";
-    const auto values = qw::ParseWineHiveKey(hive, GameKey);
+    const auto values = qw::ParseWineHiveKey(KeyWithOnlySubkeysHive, GameKey);
     ASSERT_TRUE(values);
     EXPECT_TRUE(values->isEmpty());
 }
 
 TEST(HiveKeys, NeitherAPrefixOfANameNorAnotherKeyIsTheKey) {
-    for (const char* section : {"[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00 Demo] 1",
-                                "[Software\\\\Brandelmoor Ltd] 1",
-                                "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 98-99] 1"}) {
-        const QByteArray hive =
-            QByteArray("WINE REGISTRY Version 2\n") + section + "\n\"Location\"=\"C:\\\\PL\"\n";
-        EXPECT_FALSE(qw::ParseWineHiveKey(hive, GameKey)) << section;
-    }
+    for (const std::string& hive : NotTheGameKeyHives)
+        EXPECT_FALSE(qw::ParseWineHiveKey(QByteArray::fromStdString(hive), GameKey)) << hive;
 }
 
 TEST(HiveKeys, ValuesOfOtherTypesKeepTheirType) {
-    const auto values =
-        GameValues("\"Dw\"=dword:0000002a\n\"Bin\"=hex:01,02,\\\n  03\n@=\"default\"\n"
-                   "\"Multi\"=str(7):\"a\\0b\\0\"\n\"Q\"=hex(b):01,00,00,00,00,00,00,00");
+    const auto values = GameValues(OtherTypeLines);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->value("dw").Type, qw::TRegDataType::DWord);
     EXPECT_EQ(values->value("dw").Data, QByteArray("\x2a\0\0\0", 4));
@@ -113,11 +78,14 @@ TEST(HiveKeys, ValuesOfOtherTypesKeepTheirType) {
     EXPECT_EQ(values->value("").Text, QStringLiteral("default"));
     EXPECT_EQ(values->value("multi").Type, qw::TRegDataType::MultiString);
     EXPECT_EQ(values->value("q").Type, qw::TRegDataType::QWord);
+    // A type number is a DWORD: all eight digits count; a ninth makes the line no value.
+    EXPECT_EQ(values->value("big").Type, static_cast<qw::TRegDataType>(0x8FFFFFFFu));
+    EXPECT_EQ(values->value("big").Text, QStringLiteral("a"));
+    EXPECT_FALSE(values->contains("nine"));
 }
 
 TEST(HiveKeys, MalformedLinesAreSkipped) {
-    const auto values = GameValues("\"Unclosed=\"x\n\"Location\"=hex:zz\n\"Bad\"=str(:\"x\"\n"
-                                   "garbage\n\"Location\"=\"kept\"");
+    const auto values = GameValues(MalformedLines);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->value("location").Text, QStringLiteral("kept"));
     EXPECT_FALSE(values->contains("bad"));
@@ -132,15 +100,13 @@ protected:
 
     void SetUp() override { fs::create_directory(Prefix); }
 
-    void WriteHive(const std::string& values) {
-        std::ofstream(Prefix / "system.reg", std::ios::binary)
-            << "WINE REGISTRY Version 2\n\n[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1\n"
-            << values << "\n";
+    void WriteHive(const std::string& lines) {
+        std::ofstream(Prefix / "system.reg", std::ios::binary) << PrefixHive(lines);
     }
 };
 
 TEST_F(Registry, ReadsTheStringValuesOfAnOpenedKey) {
-    WriteHive("\"Location\"=\"C:\\\\PL\\0junk\"\n\"Folder\"=str(2):\"%WINDIR%\"\n\"Empty\"=\"\"");
+    WriteHive(StringValueLines);
     qw::TRegistry registry;
     ASSERT_TRUE(registry.OpenKeyReadOnly(GameKey));
     EXPECT_EQ(registry.ReadString(QStringLiteral("Location")), QStringLiteral("C:\\PL"));
@@ -153,14 +119,16 @@ TEST_F(Registry, ReadsTheStringValuesOfAnOpenedKey) {
 }
 
 TEST_F(Registry, RefusesToReadAnotherTypeAsAString) {
-    WriteHive("\"Location\"=dword:00000001");
-    qw::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKeyReadOnly(GameKey));
-    try {
-        registry.ReadString(QStringLiteral("Location"));
-        FAIL() << "no error";
-    } catch (const rtl::ERegistryException& e) {
-        EXPECT_STREQ(e.what(), "Invalid data type for 'Location'");
+    for (const std::string& line : LocationOfAnotherTypeLines) {
+        WriteHive(line);
+        qw::TRegistry registry;
+        ASSERT_TRUE(registry.OpenKeyReadOnly(GameKey)) << line;
+        try {
+            registry.ReadString(QStringLiteral("Location"));
+            ADD_FAILURE() << "no error: " << line;
+        } catch (const rtl::ERegistryException& e) {
+            EXPECT_STREQ(e.what(), "Invalid data type for 'Location'") << line;
+        }
     }
 }
 
