@@ -1,6 +1,7 @@
 // Where File > Load starts its dialog: drive C, or the game's folder from the registry, and
 // the user's home folder when that names no folder here.
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/RegistryHives.h"
 
 #include <fstream>
 
@@ -15,37 +16,6 @@ const char* const HiveHead = "WINE REGISTRY Version 2\n"
                              "\"Version\"=\"win98\"\n\n";
 const char* const GameSection = "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1700000000\n"
                                 "#time=1d9c2e3a4b5c6d7\n";
-
-// Cut from prefixes that Wine 8.0 (Debian 12's wine64) made itself:
-//   WINEPREFIX=/tmp/pfx64 wine64 wineboot -i
-//   wine64 reg add 'HKLM\Software\Brandelmoor Ltd\Pitchlord 99-00' /v Location /t REG_SZ
-//       /d 'C:\Games\Pitchlord 32' /reg:32  (one command line)
-//   wine64 reg add (the same key and value) /d 'C:\Games\Pitchlord 64' /reg:64
-//   wineserver -w
-// and kept: the head of system.reg and the two sections that the two commands wrote (the
-// /reg:32 one under Wow6432Node). Wine64 alone cannot boot a 32-bit prefix, but
-// WINEPREFIX=/tmp/pfx32 WINEARCH=win32 wine64 wineboot -i writes that prefix's system.reg head
-// before it stops; a 32-bit installer there writes the plain key, whose section reads as the
-// /reg:64 one.
-const char* const Win64Head = "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\Machine\n"
-                              "\n"
-                              "#arch=win64\n"
-                              "\n";
-const char* const Win32Head = "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\Machine\n"
-                              "\n"
-                              "#arch=win32\n"
-                              "\n";
-const char* const PlainKey = "[Software\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1797890372\n"
-                             "#time=1dd91968f5a6202\n"
-                             "\"Location\"=\"C:\\\\Games\\\\Pitchlord 64\"\n"
-                             "\n";
-const char* const Wow6432Key =
-    "[Software\\\\Wow6432Node\\\\Brandelmoor Ltd\\\\Pitchlord 99-00] 1797890372\n"
-    "#time=1dd91968f209996\n"
-    "\"Location\"=\"C:\\\\Games\\\\Pitchlord 32\"\n"
-    "\n";
 
 class StartFolder : public ShellTest {
 protected:

@@ -42,6 +42,13 @@ extern const char* const StringValueLines;
 // A "Location" of another type than a string, one line each (for PrefixHive).
 extern const std::vector<std::string> LocationOfAnotherTypeLines;
 
+// Heads and game-key sections of system.reg as Wine 8.0 writes them in a 64-bit and a 32-bit
+// prefix; the 32-bit game's key of a 64-bit prefix lies under Wow6432Node.
+extern const char* const Win64Head;
+extern const char* const Win32Head;
+extern const char* const PlainKey;
+extern const char* const Wow6432Key;
+
 struct TNamedHive {
     std::string Name; // usable as a file name
     std::string Text;
