@@ -132,12 +132,16 @@ TYPED_TEST(PageTest, ARefillShowsTheListFromItsFirstLine) {
     const std::pair<const char*, std::function<void()>> refills[] = {
         {"View All", [&] { Click(page.btLoadAll); }},
         {"search", [&] { Search(page, QStringLiteral("Name")); }},
-        // As a jump or a relation list fills its target page.
-        {"jump",
+        // As a relation list fills its target page, with more lines than the list shows.
+        {"relation list",
          [&] {
              const TVirtualFrame::TRefill refill(page);
              page.ClearItems();
-             page.AddItem(0);
+             {
+                 const TVirtualFrame::TFillBatch batch(page);
+                 for (std::int32_t i = 0; i < 60; ++i)
+                     page.AddItem(i);
+             }
              page.ShowItem(0);
          }},
     };

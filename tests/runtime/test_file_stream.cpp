@@ -3,6 +3,7 @@
 #include "platform/runtime/FileStream.h"
 #include "platform/runtime/RtlErrors.h"
 #include "tests/support/SaveGameBuilder.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -40,30 +41,41 @@ std::string WriteError(rtl::TFileStream& stream, std::int64_t place, const std::
 }
 
 TEST(FileStream, AWritePastTheFileSizeLimitFailsWithFileTooLargeAndTheProgramGoesOn) {
-    // In a child that keeps SIGXFSZ's default action (the end of the process) until the
-    // stream opens: the child's exit code tells what it saw.
-    EXPECT_EXIT(
-        {
-            std::signal(SIGXFSZ, SIG_DFL);
-            TempDir dir;
-            const auto path = DotFile(dir);
-            rtl::TFileStream stream(path.string());
-            struct rlimit limit {};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 40;
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            // Wholly past the limit, then across it: the bytes before the limit are stored.
-            const std::string past = WriteError(stream, 48, "PPPP");
-            const std::string across = WriteError(stream, 36, "AAAAAAAA");
-            const std::string expected = std::string(36, '.') + "AAAA" + std::string(24, '.');
-            const bool right =
-                past == "Stream write error: File too large (" + path.string() + ")" &&
-                across == "Stream write error: File too large (" + path.string() +
-                              "); 4 of 8 bytes were written" &&
-                FileText(path) == expected;
-            ::_exit(right ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    // The child's temporary folder goes into one of the test's own, which must be empty after.
+    const TempDir mine;
+    {
+        const testing_support::ScopedEnv tmp("TMPDIR", mine.Path().string());
+        // In a child that keeps SIGXFSZ's default action (the end of the process) until the
+        // stream opens: the child's exit code tells what it saw. It ends without unwinding, so
+        // its folder is removed before it ends.
+        EXPECT_EXIT(
+            {
+                std::signal(SIGXFSZ, SIG_DFL);
+                bool right = false;
+                {
+                    TempDir dir;
+                    const auto path = DotFile(dir);
+                    rtl::TFileStream stream(path.string());
+                    struct rlimit limit {};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 40;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                    // Wholly past the limit, then across it: the bytes before the limit are
+                    // stored.
+                    const std::string past = WriteError(stream, 48, "PPPP");
+                    const std::string across = WriteError(stream, 36, "AAAAAAAA");
+                    const std::string expected =
+                        std::string(36, '.') + "AAAA" + std::string(24, '.');
+                    right = past == "Stream write error: File too large (" + path.string() + ")" &&
+                            across == "Stream write error: File too large (" + path.string() +
+                                          "); 4 of 8 bytes were written" &&
+                            FileText(path) == expected;
+                }
+                ::_exit(right ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(mine.Path())) << "the child left its folder behind";
 }
 
 struct FaultCase {

@@ -1,5 +1,6 @@
 // The main window as the program starts: its menu, status bar, pages and fixed frame.
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/RealBoxes.h"
 
 #include "platform/widgets/qnFonts.h"
 
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -129,7 +129,6 @@ TEST_F(MainWindow, MenusBoxesAndTheFileDialogUseTheMainWindowsFont) {
     EXPECT_EQ(Form->FileItem()->font(), windowFont);
 
     // The real boxes, each closed as soon as it is up, with the font of its text noted.
-    qw::SetDialogs(nullptr);
     struct TBox {
         const char* Name;
         std::function<void()> Show;
@@ -146,17 +145,12 @@ TEST_F(MainWindow, MenusBoxesAndTheFileDialogUseTheMainWindowsFont) {
     for (const TBox& box : boxes) {
         SCOPED_TRACE(box.Name);
         std::optional<QFont> seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            if (auto* text = dialog->findChild<QWidget*>(QLatin1String(box.TextChild)))
+        const RealBoxes real(Dialogs, [&](QDialog& dialog) {
+            if (auto* text = dialog.findChild<QWidget*>(QLatin1String(box.TextChild)))
                 seen = text->font();
-            static_cast<QDialog*>(dialog)->reject();
         });
         box.Show();
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(*seen, windowFont);
     }
-    qw::SetDialogs(&Dialogs);
 }
