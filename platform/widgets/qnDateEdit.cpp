@@ -18,6 +18,20 @@
 namespace qw {
 namespace {
 
+// The character typed between the fields: the first separator of the locale's short date that
+// can be typed as it is shown, a punctuation mark or a symbol. A blank would be the input mask's
+// blank character, so that a blank typed over a separator fills a field's position with
+// nothing; a mark that prints nothing (the right-to-left mark of the Arabic dates) cannot be
+// typed at all. The C locale's short date ("d MMM yyyy", with no locale configured) has only
+// blanks between its fields: such a date takes a slash, in the locale's order of the fields
+// ("20/06/1980"), as the most common separator of numeric dates and one on every keyboard.
+QChar TypedSeparator(const QString& shortFormat) {
+    for (const QChar c : shortFormat)
+        if (c != QLatin1Char('\'') && (c.isPunct() || c.isSymbol()))
+            return c;
+    return QLatin1Char('/');
+}
+
 // The locale's short date order with two-digit day and month and a four-digit year, so that
 // every date has the same width and can be typed into fixed positions.
 QString FourDigitYearFormat() {
@@ -27,18 +41,11 @@ QString FourDigitYearFormat() {
         {shortFormat.indexOf(QLatin1Char('M')), QStringLiteral("MM")},
         {shortFormat.indexOf(QLatin1Char('y')), QStringLiteral("yyyy")},
     }};
-    QChar separator = QLatin1Char('/');
-    if (parts[0].first < 0 || parts[1].first < 0 || parts[2].first < 0) {
+    if (parts[0].first < 0 || parts[1].first < 0 || parts[2].first < 0)
         parts = {
             {{0, QStringLiteral("dd")}, {1, QStringLiteral("MM")}, {2, QStringLiteral("yyyy")}}};
-    } else {
-        for (const QChar c : shortFormat)
-            if (!c.isLetter() && c != QLatin1Char('\'')) {
-                separator = c;
-                break;
-            }
-    }
     std::sort(parts.begin(), parts.end());
+    const QChar separator = TypedSeparator(shortFormat);
     return parts[0].second + separator + parts[1].second + separator + parts[2].second;
 }
 

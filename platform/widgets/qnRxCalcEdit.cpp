@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QValidator>
@@ -217,16 +218,29 @@ void TRxCalcEdit::focusOutEvent(QFocusEvent* event) {
         reason == Qt::PopupFocusReason || QApplication::activePopupWidget())
         return;
     if (!isVisible()) {
-        // Taken out of sight (another page, a jump): a value the range test would refuse
-        // is dropped, as the focus cannot be given back for it to be mended.
-        FEditing = false;
-        const double typed = Rounded(ParseText());
-        if (!FCheckOnExit || InRange(typed))
-            FValue = Clamped(typed);
-        ShowValue();
+        EndTypingOutOfSight();
         return;
     }
     Guarded([this] { LeaveField(); });
+}
+
+void TRxCalcEdit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    // Hidden with its page, its tab or its panel (another page, a jump, a record shown that
+    // hides the tab), whether the focus leaves it or not: no focus moves in a window that is
+    // not active, as when a box has just closed over it. A window minimised keeps its typing.
+    if (!event->spontaneous())
+        EndTypingOutOfSight();
+}
+
+void TRxCalcEdit::EndTypingOutOfSight() {
+    if (!FEditing)
+        return;
+    FEditing = false;
+    const double typed = Rounded(ParseText());
+    if (!FCheckOnExit || InRange(typed))
+        FValue = Clamped(typed);
+    ShowValue();
 }
 
 void TRxCalcEdit::LeaveField() {

@@ -63,6 +63,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class TNumberValidator;
@@ -77,6 +78,9 @@ private:
     QString BoundText(double value) const;
     void ShowValue();
     void LeaveField();
+    // Ends the typing of an edit taken out of sight, where the focus cannot come back to
+    // mend a value: one the range test would refuse is dropped, without a message.
+    void EndTypingOutOfSight();
     // The typed value, rounded and clamped; a value outside the range raises the range
     // message with the focus put back.
     double CheckedTyping();

@@ -28,7 +28,10 @@
 #include <QListView>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,24 @@ inline void ClickLine(TVirtualFrame& frame, int line) {
 
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks a tab of a tab control's bar with a mouse button.
+inline void ClickOnTab(QTabWidget* pages, QWidget* sheet, Qt::MouseButton button = Qt::LeftButton) {
+    QTabBar* bar = pages->tabBar();
+    const QRect rect = bar->tabRect(pages->indexOf(sheet));
+    ASSERT_TRUE(rect.isValid()) << sheet->objectName().toStdString() << " has no tab on show";
+    QTest::mouseClick(bar, button, {}, rect.center());
+}
+
+// Turns a mouse wheel over a tab control's bar by `angle` eighths of a degree: 120 is one
+// notch, and a turn up (a positive angle) goes back.
+inline void TurnWheel(QTabWidget* pages, int angle) {
+    QTabBar* bar = pages->tabBar();
+    const QPointF at = bar->rect().center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
 }
 
 // Presses a button as assistive technology does, through its accessible action: the focus

@@ -443,6 +443,69 @@ TEST_F(Jumps, APickerHoldingTextThatIsNoChoiceIsRefusedOnItsOwnPageFirst) {
     }
 }
 
+// Only what turns the page ends the typing first: a press of another button on another tab, a
+// click on the tab in front and a wheel short of a notch leave a refused number, and a picker's
+// text that is no choice, as they are, without a box.
+TEST_F(Jumps, APressOrWheelOnThePageTabsThatTurnsNoPageLeavesTheTypingAlone) {
+    ShowActive(*Form);
+    QTabWidget* pages = Form->MainPageControl();
+    TContinentFrame& continents = *Form->ContinentFrame();
+    TOfficialFrame& officials = *Form->OfficialFrame();
+    struct TTyping {
+        const char* Name;
+        QWidget* Sheet;
+        TVirtualFrame* Frame;
+        std::function<void()> Type;
+        QLineEdit* Edit; // the line typed in
+        const char* Typed;
+    };
+    const TTyping typings[] = {
+        {"a number outside its range", Form->SheetContinent(), &continents,
+         [&] { TypeInto(continents.edStrength, QStringLiteral("0.3")); }, continents.edStrength,
+         "0.3"},
+        {"a picker's text that is no choice", Form->SheetOfficial(), &officials,
+         [&] {
+             officials.edNation->setFocus(Qt::TabFocusReason);
+             officials.edNation->lineEdit()->selectAll();
+             QTest::keyClicks(officials.edNation->lineEdit(), QStringLiteral("Nowhere"));
+         },
+         officials.edNation->lineEdit(), "Nowhere"},
+    };
+    const std::pair<const char*, std::function<void(QWidget*)>> gestures[] = {
+        {"right click on another tab",
+         [&](QWidget*) { ClickOnTab(pages, Form->SheetCity(), Qt::RightButton); }},
+        {"middle click on another tab",
+         [&](QWidget*) { ClickOnTab(pages, Form->SheetCity(), Qt::MiddleButton); }},
+        {"click on the tab in front", [&](QWidget* sheet) { ClickOnTab(pages, sheet); }},
+        {"half a notch of the wheel each way",
+         [&](QWidget*) {
+             TurnWheel(pages, 60);
+             TurnWheel(pages, -60);
+         }},
+    };
+    for (const TTyping& typing : typings) {
+        SCOPED_TRACE(typing.Name);
+        ShowOn(typing.Sheet, *typing.Frame, 0);
+        typing.Type();
+        QWidget* focus = QApplication::focusWidget();
+        for (const auto& [name, gesture] : gestures) {
+            SCOPED_TRACE(name);
+            gesture(typing.Sheet);
+            EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
+            EXPECT_EQ(pages->currentWidget(), typing.Sheet);
+            EXPECT_EQ(QApplication::focusWidget(), focus);
+            EXPECT_EQ(typing.Edit->text(), QString::fromLatin1(typing.Typed));
+        }
+        if (typing.Frame == &officials) {
+            EXPECT_EQ(officials.edNation->ItemIndex(), -1);
+        }
+        // A whole notch down turns the page: the typing is ended first.
+        TurnWheel(pages, -120);
+        EXPECT_EQ(Boxes.All().size(), 1);
+        Boxes.Clear();
+    }
+}
+
 // A relation list pressed without moving the focus (a screen reader's press) ends the typing
 // on its page first, like a jump.
 TEST_F(Jumps, ARelationListPressedWithoutFocusRefusesAValueTypedOutsideItsRange) {

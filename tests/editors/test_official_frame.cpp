@@ -4,6 +4,7 @@
 #include "platform/widgets/qnComboBox.h"
 #include "platform/widgets/qnDateEdit.h"
 #include "platform/widgets/qnJumpButton.h"
+#include "tests/editors/DateTyping.h"
 #include "tests/editors/PageTraits.h"
 
 #include <QApplication>
@@ -312,6 +313,36 @@ TEST_F(OfficialRules, ATypedDateIsSavedAnEmptiedOneAsTheEmptyDayAndTextThatIsNoD
     EXPECT_EQ(Boxes.Errors, QStringList{"'" + date->Text() + "' is not a valid date."});
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(BytesOf(OfficialPage::Held(0)), BytesOf(expected));
+}
+
+// A date of birth is typed as the edit shows it, separators included, in every locale; digits
+// alone still go in. The date is read back from the file.
+TEST_F(OfficialRules, TheDateOfBirthIsTypedAsItIsShownInEveryLocale) {
+    WithCitiesAndNations();
+    Stored = {Official(0), Official(5)};
+    OpenOfficials();
+    TplOfficial expected = Stored[1];
+    expected.DateOfBirth = TypedGameDate;
+    for (const DateTypingCase& c : DateTypingCases) {
+        for (const char* keys : {c.Shown, c.Digits}) {
+            SCOPED_TRACE(std::string(c.Locale) + ": " + keys);
+            plOfficials->Records[1] = Stored[1];
+            plOfficials->WriteRecord(1);
+            QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
+            Editor.emplace();
+            Editor->FillLookups();
+            TOfficialFrame& page = *Editor;
+            ShowActive(page);
+            Click(page.btLoadAll);
+            ClickLine(page, 1);
+            TypeDate(page.edDateOfBirth, QString::fromLatin1(keys));
+            EXPECT_EQ(page.edDateOfBirth->Text(), QString::fromLatin1(c.Shown));
+            Click(page.btUpdate);
+            EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
+            EXPECT_EQ(SavedRecord(1), BytesOf(expected));
+            Boxes.Clear();
+        }
+    }
 }
 
 TEST_F(OfficialRules, AYearThatIsNoDateEndsTheShowWithTheDateError) {

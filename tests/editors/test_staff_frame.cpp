@@ -8,7 +8,9 @@
 #include "platform/widgets/qnJumpButton.h"
 #include "platform/widgets/qnRxCalcEdit.h"
 #include "shell/qnMain.h"
+#include "tests/editors/DateTyping.h"
 #include "tests/editors/StaffWorld.h"
+#include "tests/support/RealBoxes.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <QAction>
@@ -52,10 +54,7 @@ std::vector<QString> Numbers(std::initializer_list<int> values) {
 
 // Brings a tab of the page to the front with a click on it.
 void ClickTab(TStaffFrame& page, QWidget* sheet) {
-    QTabBar* bar = page.StaffPages->tabBar();
-    const QRect rect = bar->tabRect(page.StaffPages->indexOf(sheet));
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    ClickOnTab(page.StaffPages, sheet);
     ASSERT_EQ(page.StaffPages->currentWidget(), sheet);
 }
 
@@ -691,6 +690,7 @@ TEST_F(StaffFrameTest, ATabChangeRefusesAValueTypedOutsideItsRange) {
                               bar->tabRect(page.StaffPages->indexOf(page.StaffSheet)).center());
         },
         [&] { QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier); },
+        [&] { TurnWheel(page.StaffPages, 120); },
     };
     for (std::size_t i = 0; i < turns.size(); ++i) {
         SCOPED_TRACE(i);
@@ -713,6 +713,107 @@ TEST_F(StaffFrameTest, ATabChangeRefusesAValueTypedOutsideItsRange) {
     EXPECT_EQ(int{plStaffs->Players.Records[0].CurrentAbility}, 130);
 }
 
+// Only what turns the tab ends the typing first: a press of another button, a click on the tab in
+// front and a wheel short of a notch leave the field being typed in as it is, without a box. A
+// wheel turns over the tabs the person has, as a click does, passing over the hidden ones.
+TEST_F(StaffFrameTest, APressOrWheelOnTheTabsThatTurnsNoTabLeavesTheTypingAlone) {
+    AddPerson("Anna",
+              {AddPlayer(120, 150, 600), -1, AddPreference(std::vector<std::int32_t>(12, -1))});
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    Click(page.btLoadAll);
+    ClickTab(page, page.PlayerSheet);
+    qw::TRxCalcEdit* edit = page.PlayerGeneralEdits[0];
+    TypeInto(edit, QStringLiteral("300"));
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"right click on another tab",
+         [&] { ClickOnTab(page.StaffPages, page.StaffSheet, Qt::RightButton); }},
+        {"click on the tab in front", [&] { ClickOnTab(page.StaffPages, page.PlayerSheet); }},
+        {"half a notch of the wheel", [&] { TurnWheel(page.StaffPages, 60); }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        SCOPED_TRACE(name);
+        gesture();
+        EXPECT_TRUE(Boxes.All().isEmpty());
+        EXPECT_EQ(page.StaffPages->currentWidget(), page.PlayerSheet);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), QStringLiteral("300"));
+    }
+    // The second half of the notch turns back to the Staff tab: the number is refused first.
+    TurnWheel(page.StaffPages, 60);
+    EXPECT_EQ(Boxes.Errors, QStringList{QStringLiteral("Value must be between 1 and 200.")});
+    EXPECT_EQ(page.StaffPages->currentWidget(), page.PlayerSheet);
+    // A notch down passes over the hidden Non-Player tab.
+    Boxes.Clear();
+    TypeInto(edit, QStringLiteral("130"));
+    TurnWheel(page.StaffPages, -120);
+    EXPECT_EQ(page.StaffPages->currentWidget(), page.PrefSheet);
+    TurnWheel(page.StaffPages, -120);
+    EXPECT_EQ(page.StaffPages->currentWidget(), page.PrefSheet) << "the last tab shown";
+    EXPECT_TRUE(Boxes.All().isEmpty());
+    Click(page.btUpdate);
+    EXPECT_EQ(int{plStaffs->Players.Records[0].CurrentAbility}, 130);
+}
+
+// A number refused on a tab that the next person shown does not have goes with the person it was
+// typed for. The real box takes the activation from the page, as on a desktop, so that no focus
+// moves while the clicked person is shown: the range message comes up once, then that person is
+// shown, and a Save of them tests and stores only what is on screen.
+TEST_F(StaffFrameTest, ANumberRefusedOnATabTheNextPersonHasNotIsDroppedWithTheTab) {
+    const int player = AddPlayer(120, 150, 600);
+    const int nonPlayer = AddNonPlayer();
+    AddPerson("Anna", {player, -1, -1});
+    AddPerson("Carl", {-1, nonPlayer, -1});
+    Staff[0].ID = 40;
+    Staff[1].ID = 41;
+    OpenPage();
+    TStaffFrame& page = *Editor;
+    ShowActive(page);
+    struct TCase {
+        const char* Name;
+        int From, To;
+        QWidget* Sheet;
+        qw::TRxCalcEdit* Edit;
+        const char* Typed;
+        const char* Refusal;
+        const char* Stored; // what the edit shows when its person is shown again
+    };
+    const TCase cases[] = {
+        {"a player's ability, then a non-player", 0, 1, page.PlayerSheet,
+         page.PlayerGeneralEdits[0], "250", "Value must be between 1 and 200.", "120"},
+        {"a non-player's attribute, then a player", 1, 0, page.NonPlayerSheet,
+         page.NonPlayerAttributeEdits[3], "25", "Value must be between 1 and 20.", "17"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Click(page.btLoadAll);
+        ClickLine(page, c.From);
+        ClickTab(page, c.Sheet);
+        TypeInto(c.Edit, QString::fromLatin1(c.Typed));
+        const Bytes before = FileBytes();
+        {
+            RealBoxes real(Boxes);
+            ClickLine(page, c.To);
+            EXPECT_EQ(real.Texts, QStringList{QString::fromLatin1(c.Refusal)});
+            EXPECT_EQ(page.edId->text(), QString::number(Staff[static_cast<std::size_t>(c.To)].ID));
+            EXPECT_FALSE(TabShown(page, c.Sheet));
+            // The window comes back to the front once the box is gone.
+            ShowActive(page);
+            ClickTab(page, page.StaffSheet);
+            TypeInto(page.PersonalEdits[0], QStringLiteral("9"));
+            Click(page.btUpdate);
+            EXPECT_EQ(real.Texts, QStringList{QString::fromLatin1(c.Refusal)}) << "no more boxes";
+        }
+        TplStaff saved = Staff[static_cast<std::size_t>(c.To)];
+        saved.PersonalAttributes[0] = 9;
+        ExpectFileIs(before, FileBytes(), {{StaffPlace(c.To), BytesOf(saved)}});
+        ClickLine(page, c.From);
+        EXPECT_EQ(c.Edit->text(), QString::fromLatin1(c.Stored));
+        EXPECT_TRUE(Boxes.All().isEmpty());
+    }
+}
+
 TEST_F(StaffFrameTest, TheDateOfBirthIsSavedWhole) {
     AddPerson("Anna");
     Staff[0].DateOfBirth = TGameDate{59, 1996, 0}; // 29 February, the flag stored wrong
@@ -733,6 +834,37 @@ TEST_F(StaffFrameTest, TheDateOfBirthIsSavedWhole) {
     EXPECT_EQ(int{leap.DayOfYear}, 365);
     EXPECT_EQ(int{leap.Year}, 2000);
     EXPECT_EQ(int{leap.LeapYear}, 1);
+}
+
+// A date of birth is typed as the edit shows it, separators included, in every locale; digits
+// alone still go in. The date is read back from the file.
+TEST_F(StaffFrameTest, TheDateOfBirthIsTypedAsItIsShownInEveryLocale) {
+    AddPerson("Anna");
+    AddPerson("Ben");
+    Staff[1].ID = 7;
+    OpenPage();
+    TplStaff expected = Staff[1];
+    expected.DateOfBirth = TypedGameDate;
+    for (const DateTypingCase& c : DateTypingCases) {
+        for (const char* keys : {c.Shown, c.Digits}) {
+            SCOPED_TRACE(std::string(c.Locale) + ": " + keys);
+            plStaffs->Records[1] = Staff[1];
+            plStaffs->WriteRecord(1);
+            QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
+            Editor.emplace();
+            Editor->FillLookups();
+            TStaffFrame& page = *Editor;
+            ShowActive(page);
+            Click(page.btLoadAll);
+            ClickLine(page, 1);
+            TypeDate(page.edDateOfBirth, QString::fromLatin1(keys));
+            EXPECT_EQ(page.edDateOfBirth->Text(), QString::fromLatin1(c.Shown));
+            Click(page.btUpdate);
+            EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
+            EXPECT_EQ(Slice(FileBytes(), StaffPlace(1), sizeof(TplStaff)), BytesOf(expected));
+            Boxes.Clear();
+        }
+    }
 }
 
 // A typed day that does not exist is refused, and nothing of the panel is stored: the person
