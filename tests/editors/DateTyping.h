@@ -3,6 +3,7 @@
 // it shows, and as digits alone.
 #include "platform/widgets/qnDateEdit.h"
 #include "store/qnCommon.h"
+#include "tests/editors/EditorFixture.h"
 
 #include <QLocale>
 #include <QTest>
@@ -33,6 +34,30 @@ inline void TypeDate(qw::TDateEdit* date, const QString& keys) {
     QTest::keyClick(date, Qt::Key_Backspace);
     date->home(false);
     QTest::keyClicks(date, keys);
+}
+
+// For each case, typed with its separators and as digits: `fresh` puts the record on line 1 back
+// as the file had it and makes the page anew in the case's locale, as the date edit takes its
+// order when it is made; the record is shown, the date typed into its Born edit and saved, and
+// `saved` reads the record back from the file.
+template <class Frame, class Fresh, class Saved>
+void ExpectDatesTypedAsShown(FakeDialogs& boxes, Fresh fresh, Saved saved, const Bytes& expected) {
+    for (const DateTypingCase& c : DateTypingCases) {
+        for (const char* keys : {c.Shown, c.Digits}) {
+            SCOPED_TRACE(std::string(c.Locale) + ": " + keys);
+            QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
+            Frame& page = fresh();
+            ShowActive(page);
+            Click(page.btLoadAll);
+            ClickLine(page, 1);
+            TypeDate(page.edDateOfBirth, QString::fromLatin1(keys));
+            EXPECT_EQ(page.edDateOfBirth->Text(), QString::fromLatin1(c.Shown));
+            Click(page.btUpdate);
+            EXPECT_TRUE(boxes.All().isEmpty()) << boxes.All().join(' ').toStdString();
+            EXPECT_EQ(saved(), expected);
+            boxes.Clear();
+        }
+    }
 }
 
 } // namespace testing_support

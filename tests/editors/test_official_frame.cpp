@@ -285,13 +285,7 @@ TEST_F(OfficialRules, ATypedDateIsSavedAnEmptiedOneAsTheEmptyDayAndTextThatIsNoD
     ShowActive(page);
     Click(page.btLoadAll);
     qw::TDateEdit* date = page.edDateOfBirth;
-    auto typeDate = [&](const char* digits) {
-        date->setFocus(Qt::TabFocusReason);
-        date->selectAll();
-        QTest::keyClick(date, Qt::Key_Backspace);
-        date->home(false);
-        QTest::keyClicks(date, QString::fromLatin1(digits));
-    };
+    auto typeDate = [&](const char* digits) { TypeDate(date, QString::fromLatin1(digits)); };
 
     TplOfficial expected = Stored[0];
     typeDate("29021996"); // the C locale's order: day, month, year
@@ -323,26 +317,16 @@ TEST_F(OfficialRules, TheDateOfBirthIsTypedAsItIsShownInEveryLocale) {
     OpenOfficials();
     TplOfficial expected = Stored[1];
     expected.DateOfBirth = TypedGameDate;
-    for (const DateTypingCase& c : DateTypingCases) {
-        for (const char* keys : {c.Shown, c.Digits}) {
-            SCOPED_TRACE(std::string(c.Locale) + ": " + keys);
+    ExpectDatesTypedAsShown<TOfficialFrame>(
+        Boxes,
+        [&]() -> TOfficialFrame& {
             plOfficials->Records[1] = Stored[1];
             plOfficials->WriteRecord(1);
-            QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
             Editor.emplace();
             Editor->FillLookups();
-            TOfficialFrame& page = *Editor;
-            ShowActive(page);
-            Click(page.btLoadAll);
-            ClickLine(page, 1);
-            TypeDate(page.edDateOfBirth, QString::fromLatin1(keys));
-            EXPECT_EQ(page.edDateOfBirth->Text(), QString::fromLatin1(c.Shown));
-            Click(page.btUpdate);
-            EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
-            EXPECT_EQ(SavedRecord(1), BytesOf(expected));
-            Boxes.Clear();
-        }
-    }
+            return *Editor;
+        },
+        [&] { return SavedRecord(1); }, BytesOf(expected));
 }
 
 TEST_F(OfficialRules, AYearThatIsNoDateEndsTheShowWithTheDateError) {

@@ -845,26 +845,16 @@ TEST_F(StaffFrameTest, TheDateOfBirthIsTypedAsItIsShownInEveryLocale) {
     OpenPage();
     TplStaff expected = Staff[1];
     expected.DateOfBirth = TypedGameDate;
-    for (const DateTypingCase& c : DateTypingCases) {
-        for (const char* keys : {c.Shown, c.Digits}) {
-            SCOPED_TRACE(std::string(c.Locale) + ": " + keys);
+    ExpectDatesTypedAsShown<TStaffFrame>(
+        Boxes,
+        [&]() -> TStaffFrame& {
             plStaffs->Records[1] = Staff[1];
             plStaffs->WriteRecord(1);
-            QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
             Editor.emplace();
             Editor->FillLookups();
-            TStaffFrame& page = *Editor;
-            ShowActive(page);
-            Click(page.btLoadAll);
-            ClickLine(page, 1);
-            TypeDate(page.edDateOfBirth, QString::fromLatin1(keys));
-            EXPECT_EQ(page.edDateOfBirth->Text(), QString::fromLatin1(c.Shown));
-            Click(page.btUpdate);
-            EXPECT_TRUE(Boxes.All().isEmpty()) << Boxes.All().join(' ').toStdString();
-            EXPECT_EQ(Slice(FileBytes(), StaffPlace(1), sizeof(TplStaff)), BytesOf(expected));
-            Boxes.Clear();
-        }
-    }
+            return *Editor;
+        },
+        [&] { return Slice(FileBytes(), StaffPlace(1), sizeof(TplStaff)); }, BytesOf(expected));
 }
 
 // A typed day that does not exist is refused, and nothing of the panel is stored: the person
@@ -884,11 +874,7 @@ TEST_F(StaffFrameTest, ADayThatDoesNotExistIsRefusedAndNothingIsStored) {
     TypeInto(page.edIntA, QStringLiteral("99"));
     TypeInto(page.PersonalEdits[3], QStringLiteral("17"));
     qw::TDateEdit* date = page.edDateOfBirth;
-    date->setFocus(Qt::TabFocusReason);
-    date->selectAll();
-    QTest::keyClick(date, Qt::Key_Backspace);
-    date->home(false);
-    QTest::keyClicks(date, QStringLiteral("31021990"));
+    TypeDate(date, QStringLiteral("31021990"));
     Click(page.btUpdate);
     EXPECT_EQ(Boxes.Errors, QStringList{"'" + date->Text() + "' is not a valid date."});
     EXPECT_EQ(FileBytes(), before);
