@@ -52,8 +52,8 @@ public:
     }
 
 protected:
-    // Only the watched objects' addresses are compared before the event's type: the tab
-    // control may be midway through its destruction.
+    // The watched objects are compared by address only: the tab control may be midway through
+    // its destruction.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == FBar && event->type() == QEvent::MouseButtonPress)
             return PressRefused(static_cast<QMouseEvent*>(event));
@@ -83,9 +83,9 @@ private:
     // The wheel turns the tab here rather than in the tab bar, so that the turn is known before
     // it happens: a whole step of the wheel (or of the small steps of a fine wheel, added up)
     // turns to the previous or next tab that can be chosen; at either end it turns none. Hidden
-    // tabs are passed over as a click cannot reach them either. A touchpad's pixel scrolling
-    // only scrolls the tabs, and a style without wheel turns turns nothing: the tab bar is left
-    // to do that itself.
+    // tabs are passed over, as a click cannot reach them either. A touchpad's pixel scrolling,
+    // and the wheel in a style that turns no tabs by it, only scroll the tab bar: it is left to
+    // the tab bar.
     bool WheelTurn(QWheelEvent* wheel) {
         const QInputDevice* device = wheel->device();
         if ((device && device->capabilities().testFlag(QInputDevice::Capability::PixelScroll)) ||

@@ -14,8 +14,9 @@ namespace qw {
 // is no choice and picks an item). True when the command may go on.
 bool EndTypingOn(const QWidget* page);
 
-// Turning to another tab of `pages` (a click or a wheel turn on its tab bar, Ctrl+Tab and the
-// like) first ends the typing on the shown page; a value refused there keeps the page.
+// Turning to another tab of `pages` (a left click on another tab, a wheel turn that reaches one,
+// Ctrl+Tab and the like) first ends the typing on the shown page; a value refused there keeps
+// the page. A press or a wheel turn that turns no tab leaves the typing alone.
 void GuardTabTurns(QTabWidget* pages);
 
 } // namespace qw

@@ -159,7 +159,7 @@ inline void Click(QAbstractButton* button) {
 inline void ClickOnTab(QTabWidget* pages, QWidget* sheet, Qt::MouseButton button = Qt::LeftButton) {
     QTabBar* bar = pages->tabBar();
     const QRect rect = bar->tabRect(pages->indexOf(sheet));
-    ASSERT_TRUE(rect.isValid()) << sheet->objectName().toStdString() << " has no tab on show";
+    ASSERT_TRUE(rect.isValid()) << sheet->objectName().toStdString() << " shows no tab";
     QTest::mouseClick(bar, button, {}, rect.center());
 }
 
