@@ -684,11 +684,7 @@ TEST_F(StaffFrameTest, ATabChangeRefusesAValueTypedOutsideItsRange) {
     qw::TRxCalcEdit* edit = page.PlayerGeneralEdits[0];
     const QStringList refused{QStringLiteral("Value must be between 1 and 200.")};
     const std::vector<std::function<void()>> turns = {
-        [&] {
-            QTabBar* bar = page.StaffPages->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->tabRect(page.StaffPages->indexOf(page.StaffSheet)).center());
-        },
+        [&] { ClickOnTab(page.StaffPages, page.StaffSheet); },
         [&] { QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier); },
         [&] { TurnWheel(page.StaffPages, 120); },
     };
